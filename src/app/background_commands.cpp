@@ -9,17 +9,7 @@ namespace orvane {
 
 namespace {
 
-const char* BackgroundTitle(TEditMode mode) {
-  switch (mode) {
-    case emLathe: return "Load LATHE Background Picture";
-    case emExtrude: return "Load EXTRUDE Background Picture";
-    case emBend:
-    case emBendTorus: return "Load BEND Background Picture";
-    case emHoop: return "Load HOOP Background Picture";
-    case emClay: return "Load CLAY Background Picture";
-    default: return "";
-  }
-}
+bool TakesBackground(const TMode& mode) { return !mode.Traits().BackgroundTitle.empty(); }
 
 }  // namespace
 
@@ -29,7 +19,7 @@ void TMainFrm::BuildBackgroundCommands(QMenu* view) {
   ViewDispBkground->setObjectName("ViewDispBkground");
   ViewDispBkground->setCheckable(true);
   connect(ViewDispBkground, &QAction::triggered, this, [this] {
-    if (CommandsBlocked() || !FHandlers->TakesBackground()) return;
+    if (CommandsBlocked() || !TakesBackground(*FHandlers)) return;
     // Only a loaded picture can be switched on.
     FHandlers->SetShowBackground(!FHandlers->ShowBackground() && FHandlers->HasBackground());
     DrawView();
@@ -41,9 +31,9 @@ void TMainFrm::BuildBackgroundCommands(QMenu* view) {
 }
 
 void TMainFrm::ViewLoadBkgroundExecute() {
-  if (CommandsBlocked() || !FHandlers->TakesBackground()) return;
+  if (CommandsBlocked() || !TakesBackground(*FHandlers)) return;
   TFileQuestion q = PrepareOpenDialog(QString::fromStdString(FSettings.BkgdFile));
-  q.Title = BackgroundTitle(FMode);
+  q.Title = QString::fromLatin1(FHandlers->Traits().BackgroundTitle.data(), FHandlers->Traits().BackgroundTitle.size());
   q.Filter = "All File|*.jpg;*.png;*.bmp;*.gif;*.psd";
   const auto choice = FDialogs.Open(q);
   if (!choice) return;
@@ -60,7 +50,7 @@ void TMainFrm::ViewLoadBkgroundExecute() {
 void TMainFrm::UpdateBackgroundActions() {
   if (!ViewDispBkground) return;
   // Shown where the rules say; offered once the mode can actually hold a picture.
-  const bool takes = FHandlers && FMode != emNone && FHandlers->TakesBackground();
+  const bool takes = TakesBackground(*FHandlers);
   ViewDispBkground->setEnabled(ViewDispBkground->isEnabled() && takes);
   ViewLoadBkground->setEnabled(ViewLoadBkground->isEnabled() && takes);
   ViewDispBkground->setChecked(takes && FHandlers->ShowBackground());

@@ -5,7 +5,6 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
-#include "model/grid_labels.h"
 #include "model/view_transform.h"
 #include "modes/bitmap_points.h"
 
@@ -17,65 +16,25 @@ void TMainFrm::SBXYZClick(int plane) {
   RefreshView();
 }
 
-// The section cursor of the active mode, or null when the mode has none.
-int* TMainFrm::SectionCursor() {
-  switch (FMode) {
-    case emLathe: return &FGrid.LatheColumn;
-    case emExtrude: return &FGrid.ExtrudeRow;
-    case emHoop: return &FGrid.HoopRow;
-    default: return nullptr;
-  }
-}
-
 void TMainFrm::UpdateLineButton() {
-  int* cursor = SectionCursor();
-  TMarkArray* marks = FHandlers ? FHandlers->SectionMarks() : nullptr;
-  spBtnGLk->setChecked(cursor && marks && (*marks)[*cursor] == 1);
-  if (!cursor) return;
-  // Columns are shown mirrored: the label names the picture position of the column.
-  const bool columns = FMode == emLathe;
-  const int n = columns ? FGrid.ColumnCount - 1 - *cursor : *cursor;
-  spBtnGLk->setText(QString::fromStdString(columns ? ColumnLabel(FGrid, n) : RowLabel(FGrid, n)) +
-                    QString::number(n % 2));
+  int* cursor = FHandlers->SectionCursor();
+  TMarkArray* marks = FHandlers->SectionMarks();
+  spBtnGLk->setChecked(cursor && marks && *cursor >= 0 && *cursor < kGridCapacity && (*marks)[*cursor] == 1);
+  if (cursor) spBtnGLk->setText(QString::fromStdString(FHandlers->SectionLabel()));
 }
 
 void TMainFrm::spBtnGLkClick() {
   if (CommandsBlocked()) return;
-  int* cursor = SectionCursor();
-  TMarkArray* marks = FHandlers ? FHandlers->SectionMarks() : nullptr;
-  if (cursor && marks) (*marks)[*cursor] = (*marks)[*cursor] == 1 ? 0 : 1;
+  int* cursor = FHandlers->SectionCursor();
+  TMarkArray* marks = FHandlers->SectionMarks();
+  if (cursor && marks && *cursor >= 0 && *cursor < kGridCapacity) (*marks)[*cursor] = (*marks)[*cursor] == 1 ? 0 : 1;
   UpdateLineButton();
 }
 
-// "<" and ">": step the section cursor with wrap-around, by the rule of each mode.
+// "<" and ">": the mode steps its own cursor by its own wrap rule.
 void TMainFrm::StepSection(bool up) {
-  if (CommandsBlocked()) return;
-  const int C = FGrid.ColumnCount;
-  const int R = FGrid.RowCount;
-  int& c = FGrid.LatheColumn;
-  int& e = FGrid.ExtrudeRow;
-  int& h = FGrid.HoopRow;
-  // Range tests rather than equality: a cursor is never left outside its range.
-  switch (FMode) {
-    case emLathe:
-      if (up) c = (c - 1 < 0 || c - 1 > C - 2) ? C - 2 : c - 1;
-      else c = (c + 1 >= C - 1 || c + 1 < 0) ? 0 : c + 1;
-      break;
-    case emExtrude:
-      if (FModel.SculptType == stTorus) {
-        if (up) e = (e + 1 >= R || e + 1 < 1) ? 1 : e + 1;
-        else e = (e - 1 <= 0 || e - 1 > R - 1) ? R - 1 : e - 1;
-      } else {
-        if (up) e = (e + 1 >= R || e + 1 < 0) ? 0 : e + 1;
-        else e = (e - 1 < 0 || e - 1 > R - 1) ? R - 1 : e - 1;
-      }
-      break;
-    case emHoop:
-      if (up) h = (h + 1 >= R || h + 1 < 0) ? 0 : h + 1;
-      else h = (h - 1 < 0 || h - 1 > R - 1) ? R - 1 : h - 1;
-      break;
-    default: return;
-  }
+  if (CommandsBlocked() || !FHandlers->SectionCursor()) return;
+  FHandlers->StepSection(FModel, up);
   RefreshView();
 }
 
@@ -105,21 +64,19 @@ void TMainFrm::FinishPointEdit() {
 }
 
 void TMainFrm::NudgeClick(int axis, int sign) {
-  if (CommandsBlocked() || FMode != emBitmap) return;
+  if (CommandsBlocked()) return;
   const int d = sign * SE1->value();
-  BitmapNudge(FModel, FGrid, axis == 0 ? d : 0, axis == 1 ? d : 0, axis == 2 ? d : 0);
-  FinishPointEdit();
+  if (FHandlers->Nudge(FModel, axis == 0 ? d : 0, axis == 1 ? d : 0, axis == 2 ? d : 0)) FinishPointEdit();
 }
 
 void TMainFrm::BitBtnXYZUpdateClick() {
-  if (CommandsBlocked() || FMode != emBitmap) return;
+  if (CommandsBlocked()) return;
   auto level = [](const QLineEdit* e) {
     bool ok = false;
     const int v = e->text().toInt(&ok);
     return ok ? v : 127;
   };
-  BitmapSetLevels(FModel, FGrid, level(NEX), level(NEY), level(NEZ));
-  FinishPointEdit();
+  if (FHandlers->SetLevels(FModel, level(NEX), level(NEY), level(NEZ))) FinishPointEdit();
 }
 
 }  // namespace orvane

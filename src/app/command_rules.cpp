@@ -144,4 +144,32 @@ TCommandState CommandState(std::string_view action, const TCommandContext& conte
 
 std::span<const std::string_view> RuledCommands() { return kRuleNames; }
 
+namespace {
+
+struct TBorrowing {
+  TBorrowedOperation Op;
+  std::initializer_list<int> Tabs;
+  TEditMode Owner;
+};
+
+// Who carries out a command for another tab; a tab not listed runs its own operation.
+const TBorrowing kBorrowings[] = {
+    {TBorrowedOperation::Smooth, {emBitmap, emClay}, emBitmap},
+    {TBorrowedOperation::Magnet, {emBitmap, emClay}, emBitmap},
+    {TBorrowedOperation::Pillar, {emExtrude, emBitmap, emClay}, emExtrude},
+    {TBorrowedOperation::Pillar, {emBend, emHoop}, emBend},
+    {TBorrowedOperation::LatheShape, {emLathe, emExtrude, emBitmap, emBend, emHoop, emClay, emBendTorus}, emLathe},
+    {TBorrowedOperation::FillPillar, {emLathe, emExtrude, emBitmap, emBend, emHoop, emClay, emBendTorus}, emExtrude},
+    {TBorrowedOperation::SideSmooth, {emExtrude, emHoop}, emExtrude},
+    {TBorrowedOperation::Section, {emBend}, emBend},
+};
+
+}  // namespace
+
+TEditMode OperationOwner(TBorrowedOperation op, TEditMode tab) {
+  for (const TBorrowing& b : kBorrowings)
+    if (b.Op == op && In(tab, b.Tabs)) return b.Owner;
+  return tab;
+}
+
 }  // namespace orvane

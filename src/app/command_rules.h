@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/edit_modes.h"
+#include "modes/edit_mode.h"
 
 namespace orvane {
 
@@ -28,5 +28,11 @@ TCommandState CommandState(std::string_view action, const TCommandContext& conte
 
 // The names of the actions that have a rule, for the window's update pass.
 std::span<const std::string_view> RuledCommands();
+
+// Mode operations that some tabs borrow from another mode.
+enum class TBorrowedOperation { Smooth, Magnet, Pillar, LatheShape, FillPillar, SideSmooth, Section };
+
+// The mode whose operation a command runs while the tab of the given mode is active.
+TEditMode OperationOwner(TBorrowedOperation op, TEditMode tab);
 
 }  // namespace orvane

@@ -197,7 +197,7 @@ void TMainFrm::FileTxLoadExecute() {
   q.Filter = kLoadTextureFilter;
   const auto choice = FDialogs.Open(q);
   if (!choice) return;
-  if (OpenTexture(choice->Path) && FMode == emTexture) TabControlChange();
+  if (OpenTexture(choice->Path) && FHandlers->Traits().ShowsTexture) TabControlChange();
 }
 
 void TMainFrm::FileTxSaveExecute() {

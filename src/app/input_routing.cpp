@@ -23,24 +23,57 @@ QString FormatCoord(int v) {
   return QString("%1").arg(v, 3, 10, QChar('0'));
 }
 
-namespace {
-bool IsDrawingMode(TEditMode m) {
-  return m == emLathe || m == emExtrude || m == emBend || m == emHoop || m == emClay || m == emBendTorus;
-}
-}  // namespace
+TPressKind TMainFrm::PressKind() const { return FHandlers->Traits().Press; }
 
-int TMainFrm::DrawZoom() const { return FMode == emBitmap ? FSettings.ZoomBitmap : FSettings.Zoom; }
+int TMainFrm::DrawZoom() const {
+  return FHandlers->Traits().Zoom == TZoomKind::Bitmap ? FSettings.ZoomBitmap : FSettings.Zoom;
+}
+
+double* TMainFrm::ZoomFactorOfMode() {
+  switch (FHandlers->Traits().Zoom) {
+    case TZoomKind::View: return &FZoom;
+    case TZoomKind::Bitmap: return &FZoomBitmap;
+    default: return nullptr;
+  }
+}
+
+int* TMainFrm::ZoomSettingOfMode() {
+  switch (FHandlers->Traits().Zoom) {
+    case TZoomKind::View: return &FSettings.Zoom;
+    case TZoomKind::Bitmap: return &FSettings.ZoomBitmap;
+    default: return nullptr;
+  }
+}
 
 void TMainFrm::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y) {
   if (FStarting || FDragState != dsNone || !Image->isEnabled()) return;
-  if (button != Qt::LeftButton) {
-    if (FModel.SelectedCount > 0 && FMode != emTexture) PopupMenu1->popup(QCursor::pos());
+  const TPressKind kind = PressKind();
+  // A pen paints with any button.
+  if (kind == TPressKind::Paint) {
+    FDragState = dsPaint;
+    FPressX = FCurX = x;
+    FPressY = FCurY = y;
+    FHandlers->StrokeBegin(x, y, mods & Qt::ShiftModifier);
+    DrawView();
     return;
   }
-  if (!IsDrawingMode(FMode)) return;  // the Bitmap and Texture tabs take the mouse themselves
+  if (button != Qt::LeftButton) {
+    if (FModel.SelectedCount > 0 && FHandlers->Traits().EditsModel)
+      PopupMenu1->popup(QCursor::pos());
+    return;
+  }
   FPressX = x;
   FPressY = y;
   const bool add = mods & Qt::ShiftModifier;
+  if (kind == TPressKind::CellBand) {
+    FDragState = dsBitmapRubberBand;
+    FCurX = x;
+    FCurY = y;
+    FHandlers->Press(FModel, x, y, add);
+    DrawRubberBand();
+    return;
+  }
+  if (kind != TPressKind::Frame) return;
   const int code = add ? -1 : (mods & Qt::AltModifier) ? 0 : FHandlers->HitTest(FModel, x, y);
   if (code == -1) {
     const bool grabbed = FHandlers->Press(FModel, x, y, add);
@@ -83,10 +116,17 @@ void TMainFrm::ImageMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mo
       DrawView();
       break;
     case dsRubberBand:
+    case dsBitmapRubberBand:
       DrawRubberBand();
       FCurX = x;
       FCurY = y;
       DrawRubberBand();
+      break;
+    case dsPaint:
+      FCurX = x;
+      FCurY = y;
+      FHandlers->StrokeMove(x, y);
+      DrawView();
       break;
     case dsHandle:
       FHandlers->DragHandle(FModel, FHandleCode, FPressX, FPressY, x, y);
@@ -99,37 +139,23 @@ void TMainFrm::ImageMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mo
     default: break;
   }
   ShowReadout(x, y);
-  if (IsDrawingMode(FMode))
+  if (PressKind() == TPressKind::Frame)
     Image->setCursor(CursorForHit(FCursors, FHandlers->HitTest(FModel, x, y), mods & Qt::ShiftModifier,
                                   mods & Qt::AltModifier, mods & Qt::ControlModifier));
   else
     Image->unsetCursor();
 }
 
+// Two values go to LBY and LBZ, three to LBX, LBY and LBZ.
 void TMainFrm::ShowReadout(int x, int y) {
-  switch (FMode) {
-    case emLathe:
-    case emClay:
-      if (const auto values = FHandlers->Readout(FModel, x, y)) {
-        LBY->setText(FormatCoord(values->first));
-        LBZ->setText(FormatCoord(values->second));
-      }
-      break;
-    case emExtrude:
-    case emBend:
-    case emHoop:
-    case emBendTorus: {
-      const double zoom = FSettings.Zoom;
-      LBY->setText(FormatCoord(255 - RoundToInt((x - FSettings.Margin) / zoom, -1000000, 1000000)));
-      LBZ->setText(FormatCoord(RoundToInt((y - FSettings.Margin) / zoom, -1000000, 1000000)));
-      break;
-    }
-    default: break;
-  }
+  const TReadout r = FHandlers->Readout(FModel, x, y);
+  QLabel* labels[] = {LBX, LBY, LBZ};
+  for (int k = 0; k < r.Count && k < 3; ++k) labels[3 - r.Count + k]->setText(FormatCoord(r.Values[k]));
 }
 
-void TMainFrm::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int, int) {
-  if (FStarting || FDragState == dsNone || button != Qt::LeftButton) return;
+void TMainFrm::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y) {
+  if (FStarting || FDragState == dsNone) return;
+  if (button != Qt::LeftButton && FDragState != dsPaint) return;
   const bool add = mods & Qt::ShiftModifier;
   int before = 0;
   bool record = true;
@@ -148,6 +174,16 @@ void TMainFrm::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, 
       SetMeshDirty();
       record = before != 0 || FModel.SelectedCount != 0;
       break;
+    case dsBitmapRubberBand:
+      DrawRubberBand();
+      FHandlers->SelectRect(FModel, FPressX, FPressY, FCurX, FCurY, add);
+      DrawView();
+      SetMeshDirty();
+      break;
+    case dsPaint:
+      FHandlers->StrokeEnd(x, y);
+      DrawView();
+      break;
     case dsHandle:
       FHandlers->UpdateFrame(FModel, false);
       CommitBase(FModel, FGrid);
@@ -163,7 +199,7 @@ void TMainFrm::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, 
   if (record) PushSnapshot(FUndo, FModel);
   FDragState = dsNone;
   FHandleCode = -1;
-  if (FMode == emBitmap) UpdatePointFields();
+  if (FHandlers->Traits().Controls & mcPointEntry) UpdatePointFields();
   RefreshTextureOverlay();
   UpdateActions();
 }
@@ -177,19 +213,19 @@ void TMainFrm::DrawRubberBand() {
 }
 
 void TMainFrm::ZoomBy(double d) {
-  if (FMode == emTexture) return;
-  double& factor = FMode == emBitmap ? FZoomBitmap : FZoom;
-  factor = d > 0 ? factor + d : -d;
-  factor = std::min(factor, 8.0);
-  (FMode == emBitmap ? FSettings.ZoomBitmap : FSettings.Zoom) = RoundToInt(factor, 2, 8);
+  double* factor = ZoomFactorOfMode();
+  if (!factor) return;
+  *factor = d > 0 ? *factor + d : -d;
+  *factor = std::min(*factor, 8.0);
+  *ZoomSettingOfMode() = RoundToInt(*factor, 2, 8);
   TabControlChange();
 }
 
 void TMainFrm::ZoomOutBy(double d) {
-  if (FMode == emTexture) return;
-  double& factor = FMode == emBitmap ? FZoomBitmap : FZoom;
-  factor = std::max(factor - d, 2.0);
-  (FMode == emBitmap ? FSettings.ZoomBitmap : FSettings.Zoom) = RoundToInt(factor, 2, 8);
+  double* factor = ZoomFactorOfMode();
+  if (!factor) return;
+  *factor = std::max(*factor - d, 2.0);
+  *ZoomSettingOfMode() = RoundToInt(*factor, 2, 8);
   TabControlChange();
 }
 
@@ -210,7 +246,7 @@ void TMainFrm::FormKeyUp(int key, Qt::KeyboardModifiers mods) {
   const bool shift = mods & Qt::ShiftModifier;
   const int g = FSettings.Grid;
   const double step = g == 0 ? (shift ? 8 : 1) : (shift ? 2 * g : g);
-  if (FMode == emBitmap) {
+  if (FHandlers->Traits().Controls & mcPointEntry) {
     // The arrow and page keys press the nudge buttons.
     const std::pair<int, QToolButton*> keys[] = {{Qt::Key_Left, spBtnXUp},   {Qt::Key_Right, spBtnXDn},
                                                  {Qt::Key_Up, spBtnYUp},     {Qt::Key_Down, spBtnYDn},
@@ -219,7 +255,7 @@ void TMainFrm::FormKeyUp(int key, Qt::KeyboardModifiers mods) {
       if (k == key) button->click();
     return;
   }
-  if (FMode == emTexture || FMode == emNone) return;
+  if (PressKind() != TPressKind::Frame) return;
   if (mods & Qt::ControlModifier) {
     if (key == Qt::Key_Plus || key == Qt::Key_Equal) ZoomBy(1);
     else if (key == Qt::Key_Minus) ZoomOutBy(1);

@@ -25,15 +25,15 @@
 #include "app/setup_dialog.h"
 #include "app/sides_dialog.h"
 #include "app/space_mouse_device.h"
-#include "modes/lathe.h"
 
 namespace orvane {
 
 TMainFrm::TMainFrm(const TMainFrmOptions& options, QWidget* parent)
     : QMainWindow(parent), FOptions(options), FCursors(TCursorSet::Create()) {
-  for (auto& mode : FModes) mode = std::make_unique<TBlankMode>(TModeContext{FGrid, FSettings, &FViewState});
-  FModes[emLathe] = std::make_unique<TLatheMode>(TModeContext{FGrid, FSettings, &FViewState});
-  FHandlers = FModes[emLathe].get();
+  const TModeContext context{FGrid, FSettings, &FViewState, &FTextures};
+  FModes = CreateModes(context);
+  FNoMode = std::make_unique<TNoMode>(context);
+  FHandlers = FNoMode.get();
   BuildLayout();
   BuildMenus();
   FIdleTimer = new QTimer(this);
@@ -117,6 +117,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
 }
 
 void TMainFrm::SetMode(TEditMode mode, std::unique_ptr<TMode> handlers) {
+  if (mode == emNone) return;
   const bool active = FHandlers == FModes[mode].get();
   FModes[mode] = std::move(handlers);
   if (active) FHandlers = FModes[mode].get();
@@ -166,15 +167,8 @@ void TMainFrm::InitTexture() {
   ResetTexture(FTextures, FGrid);
   RefreshOverlay(FTextures, FModel, FGrid);
   SetStatus(3, "Texture:Initial Data");
-  if (FMode == emTexture) ShowTexturePicture();
+  if (FHandlers->Traits().ShowsTexture) DrawView();
   SetTextureDirty();
-}
-
-// The Texture tab shows the painted texture itself, 1:1.
-void TMainFrm::ShowTexturePicture() {
-  Image->SetPictureSize(FGrid.TextureWidth, FGrid.TextureHeight);
-  Image->Picture() = FTextures.PaintedColour.copy();
-  Image->PictureChanged();
 }
 
 void TMainFrm::DrawPenGlyphs() {
@@ -191,12 +185,10 @@ void TMainFrm::DrawPenGlyphs() {
 }
 
 void TMainFrm::ApplyEdit() {
-  if (FMode == emTexture) return;
+  if (!FHandlers->Traits().EditsModel) return;
   Image->setEnabled(false);
-  if (FHandlers && FMode != emNone) {
-    FHandlers->UpdateFrame(FModel, false);
-    DrawView();
-  }
+  FHandlers->UpdateFrame(FModel, false);
+  DrawView();
   CommitBase(FModel, FGrid);
   SetMeshDirty();
   PushSnapshot(FUndo, FModel);

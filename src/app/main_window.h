@@ -24,6 +24,7 @@
 #include "model/settings.h"
 #include "model/undo_history.h"
 #include "modes/mode_handlers.h"
+#include "modes/mode_registry.h"
 
 class QAction;
 class QActionGroup;
@@ -184,6 +185,8 @@ class TMainFrm : public QMainWindow {
   QAction* AddModeCommand(QMenu* menu, const char* caption, const char* name, const QKeySequence& key, int tag,
                           bool (TMainFrm::*op)(int tag));
   TMode& ModeFor(TEditMode mode) const;
+  // The mode that carries out a borrowed operation in the current tab.
+  TMode& OwnerOf(TBorrowedOperation op) const;
   bool EditRotateOp(int tag);
   bool EditAlignOp(int tag);
   bool EditEqualOp(int tag);
@@ -213,7 +216,7 @@ class TMainFrm : public QMainWindow {
   void FormCreate();
   void FormShow();
   void FormDestroy();
-  void ShowModeControls(TEditMode mode);
+  void ShowModeControls();
   void ActivateMode();
   void DrawView();
   void UpdatePenButtons();
@@ -221,7 +224,11 @@ class TMainFrm : public QMainWindow {
   void ShowReadout(int x, int y);
   void DrawRubberBand();
   int DrawZoom() const;
-  int* SectionCursor();
+  // What a press on the 2D view starts in the current tab.
+  TPressKind PressKind() const;
+  // The zoom factor and setting of the current tab; null where the view has no zoom.
+  double* ZoomFactorOfMode();
+  int* ZoomSettingOfMode();
   void SBXYZClick(int plane);
   void spBtnGLkClick();
   void StepSection(bool up);
@@ -237,7 +244,6 @@ class TMainFrm : public QMainWindow {
   void IdleHandler();
   void UploadTexture();
   void RefreshTextureOverlay();
-  void ShowTexturePicture();
   void FileSetupExecute();
   void ViewLevelExecute(int level);
 
@@ -316,7 +322,8 @@ class TMainFrm : public QMainWindow {
   QMenu* PopupMenu1 = nullptr;
   QMenu* MenuSides = nullptr;
 
-  std::array<std::unique_ptr<TMode>, 8> FModes;
+  TModeSet FModes;
+  std::unique_ptr<TMode> FNoMode;  // the handlers until the first tab change
   TMode* FHandlers = nullptr;
   std::array<std::pair<double, double>, 8> FScrollMemory{};
   TCursorSet FCursors;

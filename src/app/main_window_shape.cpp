@@ -102,12 +102,11 @@ void TMainFrm::SidesCustomExecute() {
                        [this] { RefreshView(); }},
         this);
   }
-  const int first = (FMode == emExtrude && FModel.SculptType == stTorus) || FMode == emHoop ? 0 : 1;
-  SidesDlg->Execute(FMode, first, *marks, FGrid);
+  SidesDlg->Execute(FHandlers->SectionsAreColumns(), FHandlers->SidesFirstIndex(FModel), *marks, FGrid);
 }
 
 void TMainFrm::ViewEditLineExecute() {
-  if (CommandsBlocked() || FMode != emClay) return;
+  if (CommandsBlocked()) return;
   TClayLines* lines = FHandlers->LineFlags();
   if (!lines) return;
   if (!EditLineDlg) EditLineDlg = std::make_unique<TEditLineDlg>(this);

@@ -19,7 +19,7 @@ void TMainFrm::BuildViewChoices(QMenu* view, QAction* before) {
     zoomGroup->addAction(a);
     a->setData(n);
     connect(a, &QAction::triggered, this, [this, n] {
-      if (CommandsBlocked() || FMode == emTexture) return;
+      if (CommandsBlocked()) return;
       ZoomBy(-n);
     });
     FZoomActions.push_back(a);
@@ -65,7 +65,7 @@ void TMainFrm::BuildViewChoices(QMenu* view, QAction* before) {
 }
 
 void TMainFrm::UpdateViewActions() {
-  const int zoom = FMode == emBitmap ? FSettings.ZoomBitmap : FSettings.Zoom;
+  const int zoom = DrawZoom();
   for (int k = 0; k < int(FZoomActions.size()); ++k) FZoomActions[k]->setChecked(k + 2 == zoom);
   const int grids[] = {0, 1, 4, 8};
   for (int k = 0; k < int(FGridActions.size()); ++k) FGridActions[k]->setChecked(grids[k] == FSettings.Grid);

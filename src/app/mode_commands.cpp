@@ -13,7 +13,7 @@ bool TMainFrm::CommandsBlocked() const { return FStarting || FDragState != dsNon
 
 TCommandContext TMainFrm::CommandContext() const {
   TCommandContext c{FMode, FModel.SculptType, FModel.Aspect, FModel.SelectedCount, false};
-  if ((FMode == emBitmap || FMode == emClay) && FHandlers) c.ClayEqualAvailable = FHandlers->EqualAvailable(FModel);
+  c.ClayEqualAvailable = FHandlers->EqualAvailable(FModel);
   return c;
 }
 
@@ -24,7 +24,7 @@ bool TMainFrm::Offered(std::string_view action) const {
 
 bool TMainFrm::ModeCommand(std::string_view action, const std::function<bool()>& op) {
   // The Texture tab records no edits, so nothing may change the grid there.
-  if (CommandsBlocked() || FMode == emNone || FMode == emTexture || !Offered(action)) return false;
+  if (CommandsBlocked() || !FHandlers->Traits().EditsModel || !Offered(action)) return false;
   const bool ran = op();
   if (ran) ApplyEdit();
   UpdateActions();
@@ -39,7 +39,9 @@ QAction* TMainFrm::AddModeCommand(QMenu* menu, const char* caption, const char* 
   return a;
 }
 
-TMode& TMainFrm::ModeFor(TEditMode mode) const { return *FModes[mode]; }
+TMode& TMainFrm::ModeFor(TEditMode mode) const { return mode == emNone ? *FNoMode : *FModes[mode]; }
+
+TMode& TMainFrm::OwnerOf(TBorrowedOperation op) const { return ModeFor(OperationOwner(op, FMode)); }
 
 bool TMainFrm::EditRotateOp(int tag) { return FHandlers->Rotate(FModel, tag * FSettings.RotateDegree); }
 bool TMainFrm::EditAlignOp(int tag) { return FHandlers->Align(FModel, tag == 1); }
@@ -49,44 +51,24 @@ bool TMainFrm::EditTwistOp(int tag) { return FHandlers->Twist(FModel, tag, tag *
 bool TMainFrm::EditSameWidthOp(int) { return FHandlers->SameWidth(FModel); }
 bool TMainFrm::EditOptimizeOp(int) { return FHandlers->Optimize(FModel); }
 
-bool TMainFrm::EditMagnetOp(int) {
-  // The Bitmap and CLAY views pull the selection with the whole-grid magnet.
-  if (FMode == emBitmap || FMode == emClay) {
-    Magnet(FModel, FGrid);
-    return true;
-  }
-  return FHandlers->Magnet(FModel);
-}
+bool TMainFrm::EditMagnetOp(int) { return OwnerOf(TBorrowedOperation::Magnet).Magnet(FModel); }
 
-bool TMainFrm::EditSmoothOp(int) {
-  TMode& mode = FMode == emBitmap || FMode == emClay ? ModeFor(emBitmap) : *FHandlers;
-  return mode.Smooth(FModel, FSettings.GaussRadius);
-}
+bool TMainFrm::EditSmoothOp(int) { return OwnerOf(TBorrowedOperation::Smooth).Smooth(FModel, FSettings.GaussRadius); }
 
+// Only a mode with a clipboard (Bitmap) copies; Paste needs an earlier Copy.
 void TMainFrm::EditCopyExecute() {
-  if (CommandsBlocked() || FMode != emBitmap) return;
-  FClipboardFull = true;
-  FHandlers->Copy(FModel);
+  if (CommandsBlocked()) return;
+  if (FHandlers->Copy(FModel)) FClipboardFull = true;
 }
 
 void TMainFrm::EditPasteExecute() {
-  if (CommandsBlocked() || FMode != emBitmap || !FClipboardFull) return;
+  if (CommandsBlocked() || !FClipboardFull) return;
   if (FHandlers->Paste(FModel)) ApplyEdit();
 }
 
 // The pillar presets: which mode shapes the grid depends on the tab.
 bool TMainFrm::ShapePillarOp(int tag) {
-  const int corners = tag & 0xF;
-  switch (FMode) {
-    case emLathe: return FHandlers->Pillar(FModel, corners);
-    case emExtrude:
-    case emBitmap:
-    case emClay: return ModeFor(emExtrude).Pillar(FModel, corners);
-    case emBend:
-    case emHoop: return ModeFor(emBend).Pillar(FModel, corners);
-    case emBendTorus: return FHandlers->Pillar(FModel, corners);
-    default: return false;
-  }
+  return OwnerOf(TBorrowedOperation::Pillar).Pillar(FModel, tag & 0xF);
 }
 
 void TMainFrm::ShapePillarExecute(std::string_view action, int tag) {
@@ -98,14 +80,14 @@ void TMainFrm::ShapePillarExecute(std::string_view action, int tag) {
   UpdateActions();
 }
 
-bool TMainFrm::ShapeBallOp(int tag) { return ModeFor(emLathe).Ball(FModel, tag); }
-bool TMainFrm::ShapeBevelOp(int tag) { return ModeFor(emLathe).Bevel(FModel, tag); }
-bool TMainFrm::ShapeFillPillarOp(int) { return ModeFor(emExtrude).FillPillar(FModel); }
-bool TMainFrm::ShapeCushionOp(int) { return ModeFor(emLathe).Cushion(FModel); }
+bool TMainFrm::ShapeBallOp(int tag) { return OwnerOf(TBorrowedOperation::LatheShape).Ball(FModel, tag); }
+bool TMainFrm::ShapeBevelOp(int tag) { return OwnerOf(TBorrowedOperation::LatheShape).Bevel(FModel, tag); }
+bool TMainFrm::ShapeFillPillarOp(int) { return OwnerOf(TBorrowedOperation::FillPillar).FillPillar(FModel); }
+bool TMainFrm::ShapeCushionOp(int) { return OwnerOf(TBorrowedOperation::LatheShape).Cushion(FModel); }
 
 // The marks the Sides menu edits: LATHE columns, EXTRUDE rows; HOOP has its own.
 TMarkArray* TMainFrm::SidesMarks() const {
-  if (FMode != emLathe && FMode != emExtrude && FMode != emHoop) return nullptr;
+  if (!(FHandlers->Traits().Controls & mcSectionCursor)) return nullptr;
   return FHandlers->SectionMarks();
 }
 
@@ -117,16 +99,14 @@ void TMainFrm::SidesCommand(const std::function<void(TMarkArray&)>& op) {
 
 void TMainFrm::SideSmoothExecute() {
   if (CommandsBlocked()) return;
-  bool ran = false;
-  if (FMode == emLathe) ran = FHandlers->SideSmooth(FModel);
-  else if (FMode == emExtrude || FMode == emHoop) ran = ModeFor(emExtrude).SideSmooth(FModel);
-  if (ran) ApplyEdit();
+  if (!FHandlers->Traits().EditsModel) return;
+  if (OwnerOf(TBorrowedOperation::SideSmooth).SideSmooth(FModel)) ApplyEdit();
 }
 
 void TMainFrm::SectionExecute(int type) {
-  if (CommandsBlocked() || FMode != emBend) return;
+  if (CommandsBlocked() || !Offered(QString("BendSection%1").arg(type).toStdString())) return;
   FViewState.BendSectionType = type;
-  if (ModeFor(emBend).ApplySectionToAll(FModel)) ApplyEdit();
+  if (OwnerOf(TBorrowedOperation::Section).ApplySectionToAll(FModel)) ApplyEdit();
   UpdateActions();
 }
 

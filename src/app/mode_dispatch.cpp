@@ -18,8 +18,6 @@ namespace orvane {
 
 namespace {
 
-bool HasScrollMemory(TEditMode mode) { return mode >= emLathe && mode <= emBendTorus && mode != emTexture; }
-
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 double Fraction(const QScrollBar* bar) {
@@ -47,7 +45,7 @@ void TMainFrm::RebuildTabs() {
   FTabModes.clear();
   for (TEditMode mode : TabsForSculptType(FModel.SculptType)) {
     FTabModes.push_back(mode);
-    TabControl->addTab(Latin1(TabCaptions[mode]));
+    TabControl->addTab(Latin1(FModes[mode]->Traits().Caption));
   }
   TabControl->setCurrentIndex(FTabModes.empty() ? -1 : 0);
   TabControl->updateGeometry();
@@ -62,13 +60,13 @@ void TMainFrm::TabControlChange() {
   if (FStarting) return;
   const int index = TabControl->currentIndex();
   if (index >= 0 && index < int(FTabModes.size())) {
-    if (HasScrollMemory(FMode))
+    if (FHandlers->Traits().KeepsScroll)
       FScrollMemory[FMode] = {Fraction(ScrollBox1->horizontalScrollBar()), Fraction(ScrollBox1->verticalScrollBar())};
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
     FMode = FTabModes[index];
     ActivateMode();
-    ShowModeControls(FMode);
+    ShowModeControls();
     UpdateLineButton();
     SBXZ->setChecked(FSettings.ClayMode == 0);
     SBYZ->setChecked(FSettings.ClayMode == 1);
@@ -82,7 +80,7 @@ void TMainFrm::TabControlChange() {
   ScrollBox1->widget()->adjustSize();
   ScrollBox1->updateGeometry();
   if (QLayout* layout = ScrollBox1->layout()) layout->activate();
-  if (HasScrollMemory(FMode)) {
+  if (FHandlers->Traits().KeepsScroll) {
     const auto [h, v] = FScrollMemory[FMode];
     RestoreFraction(ScrollBox1->horizontalScrollBar(), h);
     RestoreFraction(ScrollBox1->verticalScrollBar(), v);
@@ -93,16 +91,11 @@ void TMainFrm::TabControlChange() {
 
 void TMainFrm::ActivateMode() {
   FHandlers = FModes[FMode].get();
-  if (FMode == emTexture) {
-    ShowTexturePicture();
-    return;
-  }
   FHandlers->Activate(FModel);
   FHandlers->UpdateFrame(FModel, true);
   DrawView();
-  if (FMode == emExtrude && FModel.SculptType == stTorus && FGrid.ExtrudeRow == 0) FGrid.ExtrudeRow = FGrid.RowCount - 1;
-  if (FMode == emBitmap) UpdatePointFields();
-  if (FMode == emClay) CommitBase(FModel, FGrid);
+  FHandlers->Activated(FModel);
+  if (FHandlers->Traits().Controls & mcPointEntry) UpdatePointFields();
 }
 
 void TMainFrm::DrawView() {
@@ -110,42 +103,24 @@ void TMainFrm::DrawView() {
   Image->PictureChanged();
 }
 
-void TMainFrm::ShowModeControls(TEditMode mode) {
-  const bool bitmap = mode == emBitmap;
+void TMainFrm::ShowModeControls() {
+  const unsigned controls = FHandlers->Traits().Controls;
   for (QWidget* w : std::initializer_list<QWidget*>{spBtnXUp, spBtnXDn, spBtnYUp, spBtnYDn, spBtnZUp, spBtnZDn, SE1,
                                                     LBX, LBS, spBtnXYZUpdate, NEX, NEY, NEZ})
-    w->setVisible(bitmap);
-  LBY->setVisible(mode != emTexture);
-  LBZ->setVisible(mode != emTexture);
-  const bool sections = mode == emLathe || mode == emExtrude || mode == emHoop;
-  for (QWidget* w : std::initializer_list<QWidget*>{spBtnGUp, spBtnGDn, spBtnGLk}) w->setVisible(sections);
-  for (QWidget* w : std::initializer_list<QWidget*>{SBXZ, SBYZ, SBXY}) w->setVisible(mode == emClay);
-  const bool texture = mode == emTexture;
+    w->setVisible(controls & mcPointEntry);
+  LBY->setVisible(controls & mcReadout);
+  LBZ->setVisible(controls & mcReadout);
+  for (QWidget* w : std::initializer_list<QWidget*>{spBtnGUp, spBtnGDn, spBtnGLk})
+    w->setVisible(controls & mcSectionCursor);
+  for (QWidget* w : std::initializer_list<QWidget*>{SBXZ, SBYZ, SBXY}) w->setVisible(controls & mcClayPlanes);
   for (QWidget* w : std::initializer_list<QWidget*>{SpBtnPen[0], SpBtnPen[1], SpBtnPen[2], SpBtnPen[3], SpBtnErase,
                                                     CBPenWidth})
-    w->setVisible(texture);
+    w->setVisible(controls & mcPens);
 
   // The read-out colours name the model axes the view shows: X red, Y green, Z blue.
-  const QColor red(255, 0, 0), lime(0, 255, 0), blue(0, 0, 255);
-  switch (mode) {
-    case emLathe:
-    case emBend:
-      SetTextColour(LBY, red);
-      SetTextColour(LBZ, blue);
-      break;
-    case emExtrude:
-    case emHoop:
-    case emBendTorus:
-      SetTextColour(LBY, red);
-      SetTextColour(LBZ, lime);
-      break;
-    case emBitmap:
-      SetTextColour(LBX, red);
-      SetTextColour(LBY, lime);
-      SetTextColour(LBZ, blue);
-      break;
-    default: break;  // CLAY takes the colours of its view plane's axes
-  }
+  const auto colours = FHandlers->ReadoutColours();
+  QLabel* labels[] = {LBX, LBY, LBZ};
+  for (int k = 0; k < 3; ++k) SetTextColour(labels[k], QColor::fromRgb(colours[k]));
 }
 
 // The pen button of the current pen colour; none when no pen has that colour.

@@ -37,15 +37,14 @@ TSidesDlg::TSidesDlg(TSidesCommands commands, QWidget* parent) : QDialog(parent)
   });
 }
 
-void TSidesDlg::Fill(TEditMode mode, int first, TMarkArray& marks, const TGridGeometry& grid) {
-  Mode = mode;
+void TSidesDlg::Fill(bool columns, int first, TMarkArray& marks, const TGridGeometry& grid) {
+  Columns = columns;
   First = first;
   Marks = &marks;
   ColumnCount = grid.ColumnCount;
   RowCount = grid.RowCount;
   Filling = true;
   CheckListBox1->clear();
-  const bool columns = mode == emLathe;
   const int count = columns ? ColumnCount : RowCount;
   for (int n = first; n < count; ++n) {
     const std::string label = (columns ? ColumnLabel(grid, n) : RowLabel(grid, n)) + char('0' + n % 2);
@@ -56,15 +55,15 @@ void TSidesDlg::Fill(TEditMode mode, int first, TMarkArray& marks, const TGridGe
   SetChecks();
 }
 
-void TSidesDlg::Execute(TEditMode mode, int first, TMarkArray& marks, const TGridGeometry& grid) {
-  Fill(mode, first, marks, grid);
+void TSidesDlg::Execute(bool columns, int first, TMarkArray& marks, const TGridGeometry& grid) {
+  Fill(columns, first, marks, grid);
   exec();
 }
 
 // Columns are listed as the view shows them, mirrored.
 int TSidesDlg::MarkIndex(int k) const {
   const int n = First + k;
-  return Mode == emLathe ? ColumnCount - 1 - n : n;
+  return Columns ? ColumnCount - 1 - n : n;
 }
 
 void TSidesDlg::SetChecks() {
@@ -79,7 +78,7 @@ void TSidesDlg::WriteBack() {
     (*Marks)[MarkIndex(k)] = CheckListBox1->item(k)->checkState() == Qt::Checked ? 1 : 0;
   // The one line the list leaves out follows its partner across the seam.
   if (First == 1) {
-    if (Mode == emLathe) (*Marks)[ColumnCount - 1] = (*Marks)[0];
+    if (Columns) (*Marks)[ColumnCount - 1] = (*Marks)[0];
     else (*Marks)[0] = (*Marks)[RowCount - 1];
   }
   if (Commands.Refresh) Commands.Refresh();

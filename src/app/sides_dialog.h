@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-#include "app/edit_modes.h"
 #include "model/grid_geometry.h"
 #include "model/types.h"
 
@@ -26,11 +25,11 @@ class TSidesDlg : public QDialog {
  public:
   TSidesDlg(TSidesCommands commands, QWidget* parent = nullptr);
 
-  // Fills the list for the mode's marks (LATHE columns, EXTRUDE and HOOP rows) from
-  // index first (0 or 1) and shows the dialog modally. Ticks write the marks at once.
-  void Execute(TEditMode mode, int first, TMarkArray& marks, const TGridGeometry& grid);
+  // Fills the list for the mode's marks (LATHE columns, listed mirrored; EXTRUDE and HOOP
+  // rows) from index first (0 or 1) and shows the dialog modally. Ticks write the marks at once.
+  void Execute(bool columns, int first, TMarkArray& marks, const TGridGeometry& grid);
   // Fills the list without showing the dialog (Execute does this first).
-  void Fill(TEditMode mode, int first, TMarkArray& marks, const TGridGeometry& grid);
+  void Fill(bool columns, int first, TMarkArray& marks, const TGridGeometry& grid);
 
   QListWidget* List() const { return CheckListBox1; }
   QPushButton* Button(int k) const { return Buttons[k]; }  // All, None, Reverse, Smooth, Close
@@ -45,7 +44,7 @@ class TSidesDlg : public QDialog {
   TSidesCommands Commands;
   QListWidget* CheckListBox1 = nullptr;
   QPushButton* Buttons[5] = {};
-  TEditMode Mode = emLathe;
+  bool Columns = true;
   int First = 1;
   TMarkArray* Marks = nullptr;
   int ColumnCount = 0;

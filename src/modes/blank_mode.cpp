@@ -1,4 +1,4 @@
-// The do-nothing mode.
+// The do-nothing modes.
 #include "modes/mode_handlers.h"
 
 namespace orvane {
@@ -9,5 +9,20 @@ void TBlankMode::Draw(TSculptData&, QImage& image) {
   if (image.width() != side || image.height() != side) image = QImage(side, side, QImage::Format_RGB32);
   image.fill(Qt::white);
 }
+
+namespace {
+constexpr TModeTraits kNoModeTraits{
+    .Id = emNone,
+    .Caption = "",
+    .Press = TPressKind::None,
+    .Zoom = TZoomKind::None,
+    .Controls = 0,
+    .ReadoutColours = {kRed, kRed, kBlue},
+    .BackgroundTitle = "",
+    .KeepsScroll = false,
+};
+}  // namespace
+
+TNoMode::TNoMode(TModeContext context) : TBlankMode(context, kNoModeTraits) {}
 
 }  // namespace orvane

@@ -11,6 +11,7 @@
 #include "model/marks.h"
 #include "model/rounding.h"
 #include "model/view_transform.h"
+#include "modes/section_cursor.h"
 
 namespace orvane {
 
@@ -32,7 +33,32 @@ void SetRadius(TDbl3D& target, const TDbl3D& source, double rho) {
   }
 }
 
+namespace {
+constexpr TModeTraits kLatheTraits{
+    .Id = emLathe,
+    .Caption = "LATHE",
+    .Press = TPressKind::Frame,
+    .Zoom = TZoomKind::View,
+    .Controls = mcReadout | mcSectionCursor,
+    .ReadoutColours = {kRed, kRed, kBlue},
+    .BackgroundTitle = "Load LATHE Background Picture",
+};
+}  // namespace
+
 TLatheMode::TLatheMode(TModeContext context) : Context(context) { FillMarks(Sides, 1); }
+
+const TModeTraits& TLatheMode::Traits() const { return kLatheTraits; }
+
+TReadout TLatheMode::Readout(const TSculptData&, int x, int y) {
+  const auto [h, v] = LatheReadout(x, y);
+  return TReadout{2, {h, v, 0}};
+}
+
+void TLatheMode::StepSection(const TSculptData&, bool up) {
+  StepColumnCursor(Context.Grid.LatheColumn, Context.Grid.ColumnCount, up);
+}
+
+std::string TLatheMode::SectionLabel() const { return ColumnCursorLabel(Context.Grid, Context.Grid.LatheColumn); }
 
 int TLatheMode::ProfileColumn() const {
   const TGridGeometry& g = Context.Grid;

@@ -1,7 +1,7 @@
 // The LATHE mode: a body of revolution shaped through one profile column of the grid.
 #pragma once
 
-#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,9 +42,14 @@ class TLatheMode : public TMode {
   int HitTest(TSculptData& model, int x, int y) override;
   void DragFollow(TSculptData& model, double dx, double dy) override;
 
+  const TModeTraits& Traits() const override;
   void Activate(TSculptData& model) override { FitLatheView(model); }
-  std::optional<std::pair<int, int>> Readout(const TSculptData&, int x, int y) override { return LatheReadout(x, y); }
+  TReadout Readout(const TSculptData&, int x, int y) override;
+  int* SectionCursor() override { return &Context.Grid.LatheColumn; }
+  void StepSection(const TSculptData&, bool up) override;
+  std::string SectionLabel() const override;
   TMarkArray* SectionMarks() override { return &Sides; }
+  bool SectionsAreColumns() const override { return true; }
 
   // Widens the view for a diagonal profile column and puts the axis on the side where the
   // read-out shows the map level of the profile's dominant coordinate.
@@ -60,18 +65,16 @@ class TLatheMode : public TMode {
   // On success the picture is shown.
   bool LoadLatheBackground(const QString& name, QString* reason = nullptr);
 
-  // The main window's background commands (the same names as its hooks on TMode).
-  bool TakesBackground() const { return true; }
-  bool LoadBackgroundPicture(const QString& name, QString* reason) { return LoadLatheBackground(name, reason); }
+  bool LoadBackgroundPicture(const QString& name, QString* reason) override { return LoadLatheBackground(name, reason); }
 
   TMarkArray& LatheSides() { return Sides; }
   const TMarkArray& LatheSides() const { return Sides; }
   double LatheViewScale() const { return ViewScale; }
   int LatheAxisOffset() const { return AxisOffset; }
-  bool HasBackground() const { return BackgroundLoaded; }
-  bool ShowBackground() const { return BackgroundShown; }
+  bool HasBackground() const override { return BackgroundLoaded; }
+  bool ShowBackground() const override { return BackgroundShown; }
   // The toggle is remembered, but a picture is composited only once one is loaded.
-  void SetShowBackground(bool show) { BackgroundShown = show; }
+  void SetShowBackground(bool show) override { BackgroundShown = show; }
 
   // The profile column actually used: LatheColumn, or MidColumn while the cursor is outside 0 .. C-2.
   int ProfileColumn() const;

@@ -1,17 +1,20 @@
 // The contract between the main window and a modelling mode: eight handler slots.
 #pragma once
 
-#include <optional>
-#include <utility>
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include <QImage>
 #include <QString>
 
 #include "model/grid_geometry.h"
+#include "model/preview_texture.h"
 #include "model/sculpt_data.h"
 #include "model/settings.h"
 #include "modes/clay_lines.h"
 #include "modes/mode_commands.h"
+#include "modes/mode_traits.h"
 
 namespace orvane {
 
@@ -27,6 +30,7 @@ struct TModeContext {
   TGridGeometry& Grid;
   TAppSettings& Settings;
   TViewState* View = nullptr;
+  TTextureSet* Textures = nullptr;  // the texture bitmaps, for the Texture tab
 };
 
 // The eight slots, in slot order. x and y are pixels of the edit image (y down);
@@ -52,20 +56,47 @@ class TModeHandlers {
   virtual void DragFollow(TSculptData& model, double dx, double dy) = 0;
 };
 
-// A mode: the eight slots, its menu commands and the few hooks the main window calls.
+// A mode: the eight slots, its menu commands, what it declares about itself and the few
+// hooks the main window calls. The window never asks which mode it is.
 class TMode : public TModeHandlers, public TModeCommands {
  public:
+  virtual const TModeTraits& Traits() const = 0;
+
   // Run on every activation before the frame is recomputed and the view drawn.
   virtual void Activate(TSculptData&) {}
-  // The two read-out values under (x, y) when the mode has its own read-out.
-  virtual std::optional<std::pair<int, int>> Readout(const TSculptData&, int, int) { return std::nullopt; }
+  // Run on every activation after the view is drawn.
+  virtual void Activated(TSculptData&) {}
+  // The read-out values under (x, y).
+  virtual TReadout Readout(const TSculptData&, int, int) { return {}; }
+  // The colours of LBX, LBY and LBZ.
+  virtual std::array<std::uint32_t, 3> ReadoutColours() const { return Traits().ReadoutColours; }
+
+  // The section cursor that "<" and ">" step (a field of the grid geometry), if any.
+  virtual int* SectionCursor() { return nullptr; }
+  // Steps the section cursor with wrap-around; "<" is up == false.
+  virtual void StepSection(const TSculptData&, bool /*up*/) {}
+  // The two-character label of the line under the cursor, for the section line button.
+  virtual std::string SectionLabel() const { return {}; }
   // The marks of the mode's section lines (LATHE columns, EXTRUDE and HOOP rows), if any.
   virtual TMarkArray* SectionMarks() { return nullptr; }
+  // Whether the marks are columns (listed mirrored, as the view shows them).
+  virtual bool SectionsAreColumns() const { return false; }
+  // The first mark the Sides dialog lists (0 or 1).
+  virtual int SidesFirstIndex(const TSculptData&) const { return 1; }
   // The column and row lines a mode works on (CLAY), if any.
   virtual TClayLines* LineFlags() { return nullptr; }
 
-  // A background picture behind the view, for the modes that take one.
-  virtual bool TakesBackground() const { return false; }
+  // A pen stroke on the texture (TPressKind::Paint): image pixels, Shift for a straight line.
+  virtual void StrokeBegin(int /*x*/, int /*y*/, bool /*shift*/) {}
+  virtual void StrokeMove(int /*x*/, int /*y*/) {}
+  virtual void StrokeEnd(int /*x*/, int /*y*/) {}
+
+  // The Bitmap point controls (mcPointEntry): move the selection by levels, or set its levels.
+  virtual bool Nudge(TSculptData&, int /*dx*/, int /*dy*/, int /*dz*/) { return false; }
+  virtual bool SetLevels(TSculptData&, int /*x*/, int /*y*/, int /*z*/) { return false; }
+
+  // A background picture behind the view, for the modes that take one
+  // (those with a BackgroundTitle).
   virtual bool LoadBackgroundPicture(const QString&, QString* reason) {
     if (reason) *reason = "this view takes no background picture";
     return false;
@@ -75,11 +106,12 @@ class TMode : public TModeHandlers, public TModeCommands {
   virtual void SetShowBackground(bool) {}
 };
 
-// The handlers of a mode that is not built, and of the Texture tab: they draw a
-// blank view and react to nothing, so every tab can be visited safely.
+// The handlers of a mode that is not built: they draw a blank view and react to nothing,
+// so every tab can be visited safely.
 class TBlankMode : public TMode {
  public:
-  explicit TBlankMode(TModeContext context) : Context(context) {}
+  TBlankMode(TModeContext context, const TModeTraits& traits) : Context(context), FTraits(traits) {}
+  const TModeTraits& Traits() const override { return FTraits; }
   void Draw(TSculptData& model, QImage& image) override;
   bool Press(TSculptData&, int, int, bool) override { return false; }
   void SelectRect(TSculptData&, int, int, int, int, bool) override {}
@@ -91,6 +123,14 @@ class TBlankMode : public TMode {
 
  protected:
   TModeContext Context;
+  TModeTraits FTraits;
+};
+
+// The handlers before the first tab change: nothing is drawn and nothing reacts.
+class TNoMode : public TBlankMode {
+ public:
+  explicit TNoMode(TModeContext context);
+  void Draw(TSculptData&, QImage&) override {}
 };
 
 }  // namespace orvane

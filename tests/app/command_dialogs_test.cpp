@@ -20,7 +20,7 @@ TEST(SidesDialog, ListsColumnsMirroredAndKeepsTheSeam) {
   FillMarks(marks, 1);
   int refreshed = 0;
   TSidesDlg dialog({{}, {}, {}, {}, [&] { ++refreshed; }});
-  dialog.Fill(emLathe, 1, marks, grid);
+  dialog.Fill(true, 1, marks, grid);
   ASSERT_EQ(dialog.List()->count(), 32);  // label indexes 1 .. 32
   QListWidgetItem* last = dialog.List()->item(31);
   EXPECT_EQ(last->text(), "G0");
@@ -42,7 +42,7 @@ TEST(SidesDialog, RowsFromOneCopyTheLastRowIntoRowZero) {
                       FillMarks(marks, 1);
                     },
                     {}, {}, {}, {}});
-  dialog.Fill(emExtrude, 1, marks, grid);
+  dialog.Fill(false, 1, marks, grid);
   ASSERT_EQ(dialog.List()->count(), 16);  // rows 1 .. 16
   dialog.List()->item(2)->setCheckState(Qt::Checked);
   EXPECT_EQ(marks[3], 1);

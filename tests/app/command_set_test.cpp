@@ -36,6 +36,8 @@ class TCommandProbe : public TBlankMode {
   }
   bool Paste(TSculptData& m) override { return Ran("Paste", 0, m); }
   TMarkArray* SectionMarks() override { return &Marks; }
+  // Standing in for LATHE, the probe's lines are columns as LATHE's are.
+  bool SectionsAreColumns() const override { return Traits().Id == emLathe; }
   TClayLines* LineFlags() override { return &Lines; }
 
   bool Changes = true;
@@ -71,10 +73,19 @@ class CommandSet : public testing::Test {
   }
   TCommandProbe* Probe(TEditMode mode) {
     auto probe = std::make_unique<TCommandProbe>(
-        TModeContext{const_cast<TGridGeometry&>(w->Grid()), const_cast<TAppSettings&>(w->Settings()), nullptr});
+        TModeContext{const_cast<TGridGeometry&>(w->Grid()), const_cast<TAppSettings&>(w->Settings()), nullptr},
+        w->ModeObject(mode)->Traits());
     TCommandProbe* raw = probe.get();
     w->SetMode(mode, std::move(probe));
     return raw;
+  }
+  // Puts the real mode back in place of a probe.
+  void RestoreMode(TEditMode mode) {
+    TModeSet modes = CreateModes(TModeContext{const_cast<TGridGeometry&>(w->Grid()),
+                                              const_cast<TAppSettings&>(w->Settings()),
+                                              const_cast<TViewState*>(&w->ViewState()),
+                                              const_cast<TTextureSet*>(&w->Textures())});
+    w->SetMode(mode, std::move(modes[mode]));
   }
   QAction* Action(const char* name) {
     QAction* a = w->findChild<QAction*>(name);
@@ -271,7 +282,8 @@ TEST_F(CommandSet, SmoothAndMagnetInTheBitmapTabUseTheGridOperations) {
   EXPECT_EQ(bitmap->Calls[1].first, "Copy");
   EXPECT_EQ(bitmap->Calls[2].first, "Paste");
 
-  // Magnet pulls toward the selection centre with the whole-grid operation.
+  // Magnet pulls toward the selection centre with the Bitmap mode's whole-grid operation.
+  RestoreMode(emBitmap);
   const int newest = Newest();
   Trigger("EditMagnet");
   EXPECT_EQ(Newest(), (newest + 1) % kHistorySize);

@@ -59,8 +59,9 @@ class InputRouting : public testing::Test {
  protected:
   void SetUp() override {
     w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    auto mode = std::make_unique<TProbeMode>(TModeContext{const_cast<TGridGeometry&>(w->Grid()),
-                                                          const_cast<TAppSettings&>(w->Settings())});
+    auto mode = std::make_unique<TProbeMode>(
+        TModeContext{const_cast<TGridGeometry&>(w->Grid()), const_cast<TAppSettings&>(w->Settings())},
+        w->ModeObject(emLathe)->Traits());
     probe = mode.get();
     w->SetMode(emLathe, std::move(mode));
     w->show();
@@ -245,6 +246,13 @@ TEST(FormatCoordTable, ClampsAndPads) {
 }
 
 TEST_F(InputRouting, SectionCursorButtonsWrapAround) {
+  // Each mode steps its own cursor: the real LATHE mode replaces the probe.
+  TModeSet modes = CreateModes(TModeContext{const_cast<TGridGeometry&>(w->Grid()),
+                                            const_cast<TAppSettings&>(w->Settings()),
+                                            const_cast<TViewState*>(&w->ViewState()),
+                                            const_cast<TTextureSet*>(&w->Textures())});
+  w->SetMode(emLathe, std::move(modes[emLathe]));
+  w->RefreshView();
   auto* down = w->findChild<QToolButton*>("spBtnGDn");
   auto* up = w->findChild<QToolButton*>("spBtnGUp");
   EXPECT_EQ(w->Grid().LatheColumn, 16);

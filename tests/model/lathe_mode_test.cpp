@@ -74,7 +74,10 @@ TEST(LatheReadout, ShowsTheMapLevelOfTheDominantCoordinate) {
     const auto [h, v] = w.mode.LatheReadout(x, w.mode.ViewY(-0.5));
     EXPECT_EQ(h, c.level) << "column " << c.column;
     EXPECT_EQ(v, 64);  // Round(-0.5 x 127 + 127) = 63.5 -> 64 (ties to even)
-    EXPECT_EQ(w.mode.Readout(w.m(), x, 10), std::make_optional(std::pair{c.level, 0}));
+    const TReadout r = w.mode.Readout(w.m(), x, 10);
+    EXPECT_EQ(r.Count, 2);
+    EXPECT_EQ(r.Values[0], c.level);
+    EXPECT_EQ(r.Values[1], 0);
   }
   TLatheWorld w;
   EXPECT_EQ(w.mode.ViewX(0.4), 368);  // Round((128 + 50.8) x 2) + 10
