@@ -24,7 +24,7 @@ inline const std::vector<int> kSmoothAspects = {ar32x32, ar4x256};
 // Registers family/<aspect> for each aspect, timed in microseconds.
 void RegisterPerAspect(const std::string& family, void (*fn)(benchmark::State&, int), const std::vector<int>& aspects);
 
-void RegisterLatheBenchmarks();
+void RegisterDragStepBenchmarks();
 void RegisterPreviewBenchmarks();
 void RegisterModelBenchmarks();
 void RegisterStartupBenchmarks();

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   QGuiApplication app(argc, argv);
   using namespace orvane::bench;
-  RegisterLatheBenchmarks();
+  RegisterDragStepBenchmarks();
   RegisterPreviewBenchmarks();
   RegisterModelBenchmarks();
   RegisterStartupBenchmarks();

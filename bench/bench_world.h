@@ -25,7 +25,8 @@ struct TBenchWorld {
   TSculptData Model;
 
   TBenchWorld(int type, int aspect);
-  TModeContext Context() { return TModeContext{Grid, Settings, &View}; }
+  TModeContext Context() { return TModeContext{Grid, Settings, &View, &Textures}; }
+  TTextureSet Textures;
   // Every used vertex selected and committed, as Ctrl+A leaves it.
   void SelectAll();
 };
