@@ -1,0 +1,38 @@
+// Lines written into the pixels match the lines QPainter paints with the view pen.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <random>
+
+#include "model/draw_helpers.h"
+#include "model/view_lines.h"
+
+namespace orvane {
+namespace {
+
+TEST(PlotViewLine, SamePixelsAsPaintedLines) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(-20, 80);
+  std::vector<std::array<int, 4>> lines = {
+      {5, 5, 30, 5}, {30, 6, 5, 6}, {7, 2, 7, 40}, {8, 40, 8, 2}, {3, 3, 3, 3},
+      {-10, 10, 70, 10}, {10, -10, 10, 70}, {-5, -5, 90, 60}, {60, 2, 2, 50}, {0, 0, 59, 59},
+  };
+  for (int n = 0; n < 300; ++n) lines.push_back({coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
+  const QRgb colour = qRgb(200, 30, 90);
+  for (const auto& l : lines) {
+    QImage painted(60, 60, QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QImage plotted = painted.copy();
+    {
+      QPainter painter(&painted);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setPen(ViewPen(QColor(colour)));
+      DrawViewLine(painter, l[0], l[1], l[2], l[3]);
+    }
+    PlotViewLine(plotted, l[0], l[1], l[2], l[3], colour);
+    ASSERT_EQ(plotted, painted) << l[0] << "," << l[1] << " - " << l[2] << "," << l[3];
+  }
+}
+
+}  // namespace
+}  // namespace orvane
