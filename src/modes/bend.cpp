@@ -1,6 +1,12 @@
-// BEND mode state and read-out.
+// BEND mode state: the view mapping, the read-out and the background picture.
 #include "modes/bend.h"
 
+#include <exception>
+#include <utility>
+
+#include "model/draw_helpers.h"
+#include "model/image_files.h"
+#include "model/view_transform.h"
 #include "modes/section_cursor.h"
 
 namespace orvane {
@@ -17,8 +23,41 @@ constexpr TModeTraits kTraits{
 };
 }  // namespace
 
-TBendMode::TBendMode(TModeContext context) : TBlankMode(context, kTraits) {}
+TBendMode::TBendMode(TModeContext context) : Context(context), Profiles(BuildBendProfiles()) {}
+
+const TModeTraits& TBendMode::Traits() const { return kTraits; }
 
 TReadout TBendMode::Readout(const TSculptData&, int x, int y) { return MirroredReadout(Context.Settings, x, y); }
+
+int TBendMode::SectionType() const {
+  const int type = Context.View ? Context.View->BendSectionType : 0;
+  return type >= 0 && type < kBendSectionCount ? type : 0;
+}
+
+void TBendMode::Rebuild(TSculptData& model) const { RebuildBend(model, Section(), Context.Settings); }
+
+int TBendMode::ViewX(double x) const { return ToViewFalling(Context.Settings, x); }
+int TBendMode::ViewY(double z) const { return ToViewRising(Context.Settings, z); }
+double TBendMode::XAt(double px) const { return FromViewFalling(Context.Settings, px); }
+double TBendMode::ZAt(double py) const { return FromViewRising(Context.Settings, py); }
+
+bool TBendMode::LoadBendBackground(const QString& name, QString* reason) {
+  QImage a, b;
+  try {
+    if (!LoadBackground(name, a, b, 1.0, 1.0, reason)) return false;
+  } catch (const std::exception& e) {
+    if (reason) *reason = QString::fromLocal8Bit(e.what());
+    return false;
+  }
+  if (!UsableBackground(&a, &b)) {
+    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
+    return false;
+  }
+  BendBackground = std::move(a);
+  BendBackgroundDim = std::move(b);
+  BendHasBackground = true;
+  BendShowBackground = true;
+  return true;
+}
 
 }  // namespace orvane

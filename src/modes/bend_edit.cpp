@@ -1,0 +1,177 @@
+// BEND editing: picking and selecting rail points, moving and transforming them, the frame.
+#include <algorithm>
+#include <cmath>
+
+#include "model/grid_ops.h"
+#include "model/rounding.h"
+#include "model/view_transform.h"
+#include "modes/bend.h"
+
+namespace orvane {
+
+namespace {
+
+double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
+
+}  // namespace
+
+void TBendMode::RestoreBase(TSculptData& model) const {
+  const TGridGeometry& g = Context.Grid;
+  for (int i = 0; i < g.ColumnCount; ++i)
+    std::copy_n(&model.BaseVertices[i][0], g.RowCount, &model.Vertices[i][0]);
+}
+
+void TBendMode::SnapIfGrid(TSculptData& model) const {
+  const int levels = ViewMetrics(Context.Settings).Grid;
+  if (levels > 0) SnapToGrid(model, Context.Grid, levels);
+}
+
+bool TBendMode::Press(TSculptData& model, int x, int y, bool add) {
+  const TGridGeometry& g = Context.Grid;
+  const int h = MarkerSize(Context.Settings);
+  int hitColumn = -1, hitRow = -1;
+  // From the top row down, rail A first: the higher row wins where markers overlap.
+  for (int k = g.RowCount - 1; k >= 0 && hitRow < 0; --k)
+    for (int c : Rails()) {
+      const TDbl3D& v = model.Vertices[c][k];
+      if (InSquare(x, y, ViewX(v.X), ViewY(v.Z), h)) {
+        hitColumn = c;
+        hitRow = k;
+        break;
+      }
+    }
+  if (hitRow >= 0) {
+    // A press on a selected point keeps the selection so that all of it can be dragged.
+    if (model.Selected[hitColumn][hitRow] == 0 && !add) FillFlags(model.Selected, 0, g);
+    model.Selected[hitColumn][hitRow] = 1;
+  }
+  UpdateSelection(model, g);
+  return hitRow >= 0;
+}
+
+void TBendMode::SelectRect(TSculptData& model, int x0, int y0, int x1, int y1, bool add) {
+  const TGridGeometry& g = Context.Grid;
+  if (!add) FillFlags(model.Selected, 0, g);
+  const int left = std::min(x0, x1), right = std::max(x0, x1);
+  const int top = std::min(y0, y1), bottom = std::max(y0, y1);
+  for (int k = 0; k < g.RowCount; ++k)
+    for (int c : Rails()) {
+      const TDbl3D& v = model.Vertices[c][k];
+      const int x = ViewX(v.X), y = ViewY(v.Z);
+      if (left <= x && x <= right && top <= y && y <= bottom) model.Selected[c][k] = 1;
+    }
+  UpdateSelection(model, g);
+}
+
+void TBendMode::DragMove(TSculptData& model, double dx, double dy) {
+  const TGridGeometry& g = Context.Grid;
+  // The view mirrors X: dragging right lowers X; dragging down raises Z.
+  const double dX = -FiniteOr0(dx) / 127.0;
+  const double dZ = -FiniteOr0(dy) / 127.0;
+  // Every step starts from the committed grid, so rows whose rails come back are whole again.
+  RestoreBase(model);
+  for (int k = 0; k < g.RowCount; ++k)
+    for (int c : Rails()) {
+      if (model.Selected[c][k] == 0 || model.Locked[c][k] != 0) continue;
+      model.Vertices[c][k].X = model.BaseVertices[c][k].X + dX;
+      model.Vertices[c][k].Z = model.BaseVertices[c][k].Z + dZ;
+    }
+  SnapIfGrid(model);
+  Rebuild(model);
+  ClampVertices(model.Vertices, g);
+  UpdateSelection(model, g);
+}
+
+void TBendMode::UpdateFrame(TSculptData& model, bool recentre) {
+  if (model.SelectedCount < 2) return;
+  const TGridGeometry& g = Context.Grid;
+  double xmin = 2, zmin = 2, xmax = -2, zmax = -2;
+  bool any = false;
+  for (int i = 0; i < g.ColumnCount; ++i)
+    for (int k = 0; k < g.RowCount; ++k) {
+      if (model.Selected[i][k] != 1) continue;
+      const TDbl3D& v = model.Vertices[i][k];
+      xmin = std::min(xmin, v.X);
+      xmax = std::max(xmax, v.X);
+      zmin = std::min(zmin, v.Z);
+      zmax = std::max(zmax, v.Z);
+      any = true;
+    }
+  if (!any) return;  // selection marks other than 1 give no box
+  // Corner 0 is the top left on the screen: the largest X (mirrored), the smallest Z.
+  model.Frame.X[0] = xmax;
+  model.Frame.X[3] = xmin;
+  model.Frame.Y[0] = zmin;
+  model.Frame.Y[3] = zmax;
+  NormaliseFrame(model.Frame, recentre);
+}
+
+TFramePixels TBendMode::FramePixels(const TSelectionFrame& frame) const {
+  TFramePixels p;
+  for (int c = 0; c < 4; ++c) {
+    p.X[c] = ViewX(frame.X[c]);
+    p.Y[c] = ViewY(frame.Y[c]);
+  }
+  p.CX = ViewX(frame.CentreX);
+  p.CY = ViewY(frame.CentreY);
+  return p;
+}
+
+int TBendMode::HitTest(TSculptData& model, int x, int y) {
+  if (model.SelectedCount < 2) return fhNone;
+  return FrameHitTest(Context.Settings, FramePixels(model.Frame), x, y);
+}
+
+void TBendMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
+  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
+  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const TGridGeometry& g = Context.Grid;
+  TFrameMatrix matrix;
+  TCornerDeform deform;
+  if (free) deform = FrameCornerDeform(model, code, XAt(x), ZAt(y));
+  else matrix = FrameHandleMatrix(model, code, XAt(x0), ZAt(y0), XAt(x), ZAt(y));
+  const auto transform = [&](double px, double pz) {
+    return free ? ApplyCornerDeform(deform, px, pz) : ApplyFrameMatrix(matrix, px, pz);
+  };
+
+  RestoreBase(model);
+  for (int k = 0; k < g.RowCount; ++k)
+    for (int c : Rails()) {
+      if (model.Selected[c][k] != 1 || model.Locked[c][k] != 0) continue;
+      const TDbl3D& b = model.BaseVertices[c][k];
+      const TDPoint p = transform(b.X, b.Z);
+      model.Vertices[c][k].X = p.X;
+      model.Vertices[c][k].Z = p.Y;
+    }
+  const TSelectionFrame& base = model.BaseFrame;
+  for (int c = 0; c < 4; ++c) {
+    const TDPoint p = transform(base.X[c], base.Y[c]);
+    model.Frame.X[c] = p.X;
+    model.Frame.Y[c] = p.Y;
+  }
+  const TDPoint pivot = transform(base.CentreX, base.CentreY);
+  model.Frame.CentreX = pivot.X;
+  model.Frame.CentreY = pivot.Y;
+
+  // Here the rows are rebuilt before the snap.
+  Rebuild(model);
+  SnapIfGrid(model);
+  ClampVertices(model.Vertices, g);
+  UpdateSelection(model, g);
+}
+
+void TBendMode::DragFollow(TSculptData& model, double dx, double dy) {
+  if (model.SelectedCount < 2) return;
+  double cx = model.BaseFrame.CentreX - FiniteOr0(dx) / 127.0;
+  double cz = model.BaseFrame.CentreY - FiniteOr0(dy) / 127.0;
+  const int levels = ViewMetrics(Context.Settings).Grid;
+  if (levels > 0) {
+    const double step = levels / 127.0;
+    cx = step * RoundHalfEven(cx / step);
+    cz = step * RoundHalfEven(cz / step);
+  }
+  model.Frame.CentreX = cx;
+  model.Frame.CentreY = cz;
+}
+
+}  // namespace orvane
