@@ -25,10 +25,7 @@
 #include "model/atomic_file.h"
 #include "model/camera.h"
 #include "model/grid_geometry.h"
-#include "modes/lathe_text.h"
-#include "modes/mode_text_load.h"
-#include "model/obj_export.h"
-#include "model/obj_import.h"
+#include "modes/model_formats.h"
 #include "model/preview_texture.h"
 #include "model/sculpt_data.h"
 #include "model/sculpt_map.h"
@@ -40,6 +37,7 @@ const char* const kCommandLineUsage =
     "usage: orvane info FILE\n"
     "       orvane new --type TYPE --aspect ASPECT [--tga-size N] [--program-axes] -o OUT\n"
     "       orvane convert IN OUT [--as TYPE|auto] [--tga-size N] [--program-axes] [--quads]\n"
+    "                      [--text lathe|extrude|bend]\n"
     "       orvane render IN -o OUT.png [--size WxH] [--view-level 1|2|4] [--texture FILE]\n"
     "                     [--turn DEGREES] [--no-overlay] [--program-axes]\n"
     "  TYPE    sphere, torus, plane or cylinder\n"
@@ -47,9 +45,10 @@ const char* const kCommandLineUsage =
     "  N       64, 128, 256 or 512 (the side of a 32x32 map; default 128)\n"
     "  OUT     a .tga sculpt map, .png for the same map as PNG, or (convert) .obj for\n"
     "          a mesh of triangles (--quads: quadrangles) with its .mtl and texture .png,\n"
-    "          or (convert) .txt for the LATHE text of a 32x32 profile\n"
-    "  IN      a sculpt map picture, or (info, convert) an .obj mesh, or (convert) a\n"
-    "          LATHE .txt file\n"
+    "          or (convert) .txt for the mode text of a 32x32 grid (--text: LATHE by\n"
+    "          default, EXTRUDE or BEND)\n"
+    "  IN      a sculpt map picture, or (info, convert) an .obj mesh or a LATHE,\n"
+    "          EXTRUDE or BEND .txt file\n"
     "  render  draws the 3D preview of a sculpt map (default 512x512, grid texture)\n"
     "  --program-axes  write (and read unmarked maps) with the program's axes\n"
     "                  instead of Second Life's\n";
@@ -136,15 +135,10 @@ std::optional<int> ParseTgaSize(const TJobArgs& args) {
   return std::nullopt;
 }
 
-// Only the two map containers are written; any other extension would be
-// silently replaced by ".tga" and land in a file the user did not name.
-bool IsObjFileName(const QString& name) { return name.endsWith(QLatin1String(".obj"), Qt::CaseInsensitive); }
-
-bool IsTextFileName(const QString& name) { return name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive); }
-
 bool IsMapFileName(const QString& name) {
-  return name.endsWith(QLatin1String(".tga"), Qt::CaseInsensitive) ||
-         name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+  for (const TModelFormat* f : FormatsForWriting(name))
+    if (f->Write && (f->Key == "tga" || f->Key == "png")) return true;
+  return false;
 }
 
 // The jobs never read the user's stored settings: defaults, overwrite on.
@@ -156,56 +150,20 @@ TAppSettings JobSettings(const TJobArgs& args, int tgaSize) {
   return settings;
 }
 
-// Named by content; TGA is the one format we read that has no signature.
-QString FormatName(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("unknown");
-  const QByteArray head = file.read(8);
-  if (head.startsWith("\x89PNG\r\n\x1a\n")) return QStringLiteral("PNG");
-  if (head.startsWith("\xFF\xD8\xFF")) return QStringLiteral("JPEG");
-  if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return QStringLiteral("GIF");
-  if (head.startsWith("BM")) return QStringLiteral("BMP");
-  if (head.startsWith("8BPS")) return QStringLiteral("PSD");
-  return QStringLiteral("TGA");
-}
-
 struct TWorkspace {
   std::unique_ptr<TSculptData> Model = std::make_unique<TSculptData>();
   TGridGeometry Grid;
 };
 
-int Save(const TWorkspace& w, const QString& out, const TAppSettings& settings) {
-  QString name = out;
-  QString reason;
-  // With overwrite on no renaming happens, so there is never a warning to show.
-  const TWarnFunction noWarning = [](const QString&) {};
-  if (!SaveSculptMap(*w.Model, w.Grid, name, settings, noWarning, &reason))
-    return FileError(out, reason.isEmpty() ? QStringLiteral("cannot be written") : reason);
-  return kExitOk;
-}
-
-int InfoObj(const QString& file, TWorkspace& w) {
-  const TObjImport r = ImportObj(*w.Model, w.Grid, file);
-  if (!r.Ok) return FileError(file, r.Reason);
-  std::printf("format: OBJ\n");
-  std::printf("aspect: %s\n", std::string(AspectName(r.Aspect)).c_str());
-  std::printf("type: %s\n", std::string(SculptTypeName(r.SculptType)).c_str());
-  std::printf("columns: %d\nrows: %d\n", w.Grid.ColumnCount, w.Grid.RowCount);
-  std::printf("vertices: %d\ntexcoords: %d\nfaces: %d\n", r.VertexLines, r.TexCoordLines, r.FaceLines);
-  std::printf("grid size from: %s\n", r.FromTexCoords ? "texture coordinates" : "vertex count");
-  std::printf("unmatched: %d\n", r.Unmatched);
-  std::printf("maximized: %s\n", r.Maximized ? "yes" : "no");
-  return kExitOk;
-}
-
-// The mesh with the default grid texture beside it, as the editor exports a new model.
-int SaveObj(const TWorkspace& w, const QString& out, bool triangles, const TAppSettings& settings) {
+// Writes the model through a format row; with overwrite on no renaming happens, so there
+// is never a warning to show.
+int Write(const TWorkspace& w, const TModelFormat& format, const QString& out, const TAppSettings& settings) {
   TTextureSet textures;
-  ResetTexture(textures, w.Grid);
+  if (format.WritesTexture) ResetTexture(textures, w.Grid);  // the default grid texture, as a new model has
+  const TWarnFunction noWarning = [](const QString&) {};
   QString name = out;
   QString reason;
-  const TWarnFunction noWarning = [](const QString&) {};
-  if (!ExportObj(*w.Model, w.Grid, textures, name, triangles, settings, noWarning, &reason))
+  if (!WriteModel(format, TWriteSource{*w.Model, w.Grid, textures, settings, noWarning}, name, &reason))
     return FileError(out, reason.isEmpty() ? QStringLiteral("cannot be written") : reason);
   return kExitOk;
 }
@@ -216,16 +174,10 @@ int RunInfo(int argc, char** argv) {
   if (args.Positional.size() != 1) return UsageError("info needs exactly one FILE");
   const QString file = QString::fromLocal8Bit(args.Positional[0].c_str());
   TWorkspace w;
-  if (IsObjFileName(file)) return InfoObj(file, w);
-  const TSculptMapLoad r = LoadSculptMap(file, kDetectSculptType, JobSettings(args, 128), *w.Model, w.Grid);
+  const TAppSettings settings = JobSettings(args, 128);
+  const TModelRead r = FormatForReading(file).Read(file, TReadRequest{settings}, *w.Model, w.Grid);
   if (!r.Ok) return FileError(file, r.Reason);
-  std::printf("format: %s\n", qPrintable(FormatName(file)));
-  std::printf("width: %d\nheight: %d\n", r.Width, r.Height);
-  std::printf("aspect: %s\n", std::string(AspectName(r.Aspect)).c_str());
-  std::printf("type: %s\n", std::string(SculptTypeName(r.SculptType)).c_str());
-  std::printf("columns: %d\nrows: %d\n", w.Grid.ColumnCount, w.Grid.RowCount);
-  std::printf("step: %d\n", r.Step);
-  std::printf("marked: %s\n", r.Marked ? "yes" : "no");
+  for (const auto& [key, value] : r.Facts) std::printf("%s: %s\n", key.c_str(), value.c_str());
   return kExitOk;
 }
 
@@ -247,14 +199,42 @@ int RunNew(int argc, char** argv) {
   TWorkspace w;
   ResetModel(*w.Model, w.Grid, *type, *aspect);
   CommitBase(*w.Model, w.Grid);
-  return Save(w, out, JobSettings(args, *tgaSize));
+  return Write(w, *FormatsForWriting(out).front(), out, JobSettings(args, *tgaSize));
+}
+
+// The row that writes OUT: by its extension, with --quads and --text choosing among the
+// rows that share one.
+const TModelFormat* OutputFormat(const QString& out, const TJobArgs& args, std::string* problem) {
+  const std::vector<const TModelFormat*> rows = FormatsForWriting(out);
+  if (rows.empty()) {
+    *problem = "the output must end in .tga, .png, .obj or .txt";
+    return nullptr;
+  }
+  std::string key(rows.front()->Key);
+  if (args.Flags.contains("--quads")) {
+    if (key != "obj") {
+      *problem = "--quads needs an .obj output";
+      return nullptr;
+    }
+    key = "obj-quads";
+  }
+  if (const auto it = args.Values.find("--text"); it != args.Values.end()) {
+    const std::string kind = Lower(it->second);
+    if (key != "lathe" || (kind != "lathe" && kind != "extrude" && kind != "bend")) {
+      *problem = key != "lathe" ? "--text needs a .txt output" : "--text must be lathe, extrude or bend";
+      return nullptr;
+    }
+    key = kind;
+  }
+  return FormatByKey(key);
 }
 
 int RunConvert(int argc, char** argv) {
-  const TJobArgs args = ParseJobArgs(argc, argv, {"--as", "--tga-size"}, {"--program-axes", "--quads"});
+  const TJobArgs args =
+      ParseJobArgs(argc, argv, {"--as", "--tga-size", "--text"}, {"--program-axes", "--quads"});
   if (!args.Error.empty()) return UsageError(args.Error);
   if (args.Positional.size() != 2) return UsageError("convert needs IN and OUT");
-  int requested = kDetectSculptType;
+  int requested = -1;
   if (const auto it = args.Values.find("--as"); it != args.Values.end() && Lower(it->second) != "auto") {
     const std::optional<int> type = ParseType(it->second);
     if (!type) return UsageError("unknown sculpt type " + it->second);
@@ -264,36 +244,18 @@ int RunConvert(int argc, char** argv) {
   if (!tgaSize) return UsageError("--tga-size must be 64, 128, 256 or 512");
   const QString in = QString::fromLocal8Bit(args.Positional[0].c_str());
   const QString out = QString::fromLocal8Bit(args.Positional[1].c_str());
-  if (!IsMapFileName(out) && !IsObjFileName(out) && !IsTextFileName(out))
-    return UsageError("the output must end in .tga, .png, .obj or .txt");
-  if (args.Flags.contains("--quads") && !IsObjFileName(out)) return UsageError("--quads needs an .obj output");
-  // A mesh names its own sculpt type; only a picture can be read as another one.
-  if (requested != kDetectSculptType && (IsObjFileName(in) || IsTextFileName(in)))
-    return UsageError("--as needs a sculpt map input");
+  std::string problem;
+  const TModelFormat* output = OutputFormat(out, args, &problem);
+  if (!output) return UsageError(problem);
+  const TModelFormat& input = FormatForReading(in);
+  // A mesh or a mode text names its own sculpt type; only a picture can be read as another one.
+  if (requested >= 0 && input.Read != FormatByKey("tga")->Read) return UsageError("--as needs a sculpt map input");
 
   const TAppSettings settings = JobSettings(args, *tgaSize);
   TWorkspace w;
-  if (IsObjFileName(in)) {
-    const TObjImport r = ImportObj(*w.Model, w.Grid, in);
-    if (!r.Ok) return FileError(in, r.Reason);
-  } else if (IsTextFileName(in)) {
-    QString reason;
-    if (!LoadModeTextFile(in, *w.Model, w.Grid, &reason)) return FileError(in, reason);
-  } else {
-    const TSculptMapLoad r = LoadSculptMap(in, requested, settings, *w.Model, w.Grid);
-    if (!r.Ok) return FileError(in, r.Reason);
-  }
-  if (IsObjFileName(out)) return SaveObj(w, out, !args.Flags.contains("--quads"), settings);
-  if (IsTextFileName(out)) {
-    // The LATHE text holds one profile of a 32x32 grid.
-    if (w.Model->Aspect != ar32x32) return FileError(out, QStringLiteral("You can export only 32x32."));
-    QString name = out;
-    QString reason;
-    const TWarnFunction noWarning = [](const QString&) {};
-    if (!SaveLatheText(w.Model->Vertices, w.Grid, name, settings, noWarning, &reason)) return FileError(out, reason);
-    return kExitOk;
-  }
-  return Save(w, out, settings);
+  const TModelRead r = input.Read(in, TReadRequest{settings, requested}, *w.Model, w.Grid);
+  if (!r.Ok) return FileError(in, r.Reason);
+  return Write(w, *output, out, settings);
 }
 
 int RunRender(int argc, char** argv) {
@@ -355,10 +317,13 @@ int RunRender(int argc, char** argv) {
   return kExitOk;
 }
 
-// Whether a convert job's output is a mesh (its second positional word ends in .obj).
+// Whether a convert job's output is a mesh (its second positional word ends in .obj): the
+// texture written beside it needs fonts, and so a GUI application.
 bool WritesObj(int argc, char** argv) {
-  const TJobArgs args = ParseJobArgs(argc, argv, {"--as", "--tga-size"}, {"--program-axes", "--quads"});
-  return args.Positional.size() == 2 && IsObjFileName(QString::fromLocal8Bit(args.Positional[1].c_str()));
+  const TJobArgs args = ParseJobArgs(argc, argv, {"--as", "--tga-size", "--text"}, {"--program-axes", "--quads"});
+  if (args.Positional.size() != 2) return false;
+  const auto rows = FormatsForWriting(QString::fromLocal8Bit(args.Positional[1].c_str()));
+  return !rows.empty() && rows.front()->WritesTexture;
 }
 
 }  // namespace

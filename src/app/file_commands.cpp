@@ -7,24 +7,14 @@
 #include <QMenuBar>
 
 #include "app/main_window.h"
+#include "model/file_names.h"
 #include "model/image_files.h"
-#include "model/obj_export.h"
-#include "model/obj_import.h"
-#include "model/sculpt_map.h"
-#include "modes/lathe_text.h"
-#include "modes/mode_text_load.h"
+#include "modes/model_formats.h"
 
 namespace orvane {
 
 namespace {
 
-const char* const kLoadModelFilter =
-    "All File|*.tga;*.bmp;*.jpg;*.png;*.obj;*.txt|BMP File|*.bmp|TGA File|*.tga|JPEG File|*.jpg|PNG File|*.png|"
-    "OBJ File|*.obj|Template File|*.txt|TGA File as Sphere|*.tga|TGA File as Torus|*.tga|TGA File as Plane|*.tga|"
-    "TGA File as Cylinder|*.tga";
-const char* const kSaveModelFilter =
-    "TGA File|*.tga|OBJ File(Mesh of Triangles)|*.obj|OBJ File(Mesh of Quadrangles)|*.obj|LATHE Text File|*.txt|"
-    "EXTRUDE Text File|*.txt|BEND Text File|*.txt";
 const char* const kLoadTextureFilter =
     "All File|*.tga;*.bmp;*.jpg;*.png;*.psd|BMP File|*.bmp|TGA File|*.tga|JPEG File|*.jpg|PNG File|*.png|"
     "Photoshop PSD File|*.psd";
@@ -32,13 +22,6 @@ const char* const kSaveTextureFilter = "PNG File|*.png|TGA File|*.tga";
 
 QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
 QString FolderOf(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
-
-// The name with its extension replaced (or added).
-QString WithExtension(const QString& path, const QString& ext) {
-  const QFileInfo info(path);
-  const QString stem = info.completeSuffix().isEmpty() ? info.fileName() : info.fileName().left(info.fileName().lastIndexOf('.'));
-  return QFileInfo(info.dir(), stem + ext).filePath();
-}
 
 QString FromStd(const std::string& s) { return QString::fromStdString(s); }
 
@@ -58,18 +41,9 @@ void TMainFrm::ShowFileError(const char* verb, const QString& file, const QStrin
 }
 
 bool TMainFrm::LoadModel(const QString& file, int kind, QString* reason) {
-  const QString ext = QFileInfo(file).suffix().toUpper();
-  if (ext == "OBJ") {
-    const TObjImport r = ImportObj(FModel, FGrid, file);
-    if (!r.Ok) {
-      *reason = r.Reason;
-      return false;
-    }
-  } else if (ext == "TXT") {
-    if (!LoadModeTextFile(file, FModel, FGrid, reason)) return false;
-  } else if (const TSculptMapLoad r =
-          LoadSculptMap(file, kind >= 0 && kind <= 3 ? kind : kDetectSculptType, FSettings, FModel, FGrid);
-      !r.Ok) {
+  const TModelFormat& format = FormatForReading(file);
+  const TModelRead r = format.Read(file, TReadRequest{FSettings, kind}, FModel, FGrid);
+  if (!r.Ok) {
     *reason = r.Reason;
     return false;
   }
@@ -84,7 +58,7 @@ void TMainFrm::FileSTLoadExecute() {
   if (CommandsBlocked() || !ConfirmDiscard()) return;
   TFileQuestion q = PrepareOpenDialog(QString::fromStdString(FSettings.SclpFile));
   q.Title = "Load Sculped Prim Texture";
-  q.Filter = kLoadModelFilter;
+  q.Filter = LoadModelFilter();
   const auto choice = FDialogs.Open(q);
   if (!choice) return;
   QString reason;
@@ -102,36 +76,19 @@ void TMainFrm::FileSTLoadExecute() {
 }
 
 bool TMainFrm::SaveModelAs(const QString& file, int kind) {
-  QString name;
+  const TModelFormat* format = FormatBySaveIndex(kind);
+  if (!format) return false;
+  QString name = file;
   QString reason;
-  bool ok = false;
   const TWarnFunction warn = [this](const QString& text) { FDialogs.Message(TMessageKind::Warning, text); };
-  switch (kind) {
-    case 1:
-      name = WithExtension(file, ".tga");
-      ok = SaveSculptMap(FModel, FGrid, name, FSettings, warn, &reason);
-      break;
-    case 2:
-    case 3:
-      name = WithExtension(file, ".obj");
-      ok = ExportObj(FModel, FGrid, FTextures, name, kind == 2, FSettings, warn, &reason);
-      break;
-    case 4:
-    case 5:
-    case 6:
-      name = WithExtension(file, ".txt");
-      if (FModel.Aspect != ar32x32) {
-        FDialogs.Message(TMessageKind::Error, "You can export only 32x32.");
-        FSettings.SclpFile = name.toStdString();
-        return false;
-      }
-      if (kind == 4) ok = SaveLatheText(FModel.Vertices, FGrid, name, FSettings, warn, &reason);
-      else reason = kind == 5 ? "EXTRUDE text files cannot be written yet." : "BEND text files cannot be written yet.";
-      break;
-    default: return false;
-  }
-  if (!ok) {
-    ShowFileError("save", name, reason);
+  if (!WriteModel(*format, TWriteSource{FModel, FGrid, FTextures, FSettings, warn}, name, &reason)) {
+    if (reason == QLatin1String(kOnly32x32Message)) {
+      // Nothing is written, but the name is remembered as the user gave it.
+      FDialogs.Message(TMessageKind::Error, reason);
+      FSettings.SclpFile = name.toStdString();
+    } else {
+      ShowFileError("save", name, reason);
+    }
     return false;
   }
   FSettings.SclpFile = name.toStdString();
@@ -152,7 +109,7 @@ bool TMainFrm::SaveWithDialog() {
                      "View Level is not Near.\nPlease set View Level to Near and check the global image of a "
                      "sculpted Prim saved.");
   const QString last = FromStd(FSettings.SclpFile);
-  TFileQuestion q{"Save Sclpted Prim", kSaveModelFilter, FolderOf(last), NameOf(last), FSettings.FileOverWrite};
+  TFileQuestion q{"Save Sclpted Prim", SaveModelFilter(), FolderOf(last), NameOf(last), FSettings.FileOverWrite};
   const auto choice = FDialogs.Save(q);
   if (!choice) return false;
   return SaveModelAs(choice->Path, choice->FilterIndex);
@@ -206,7 +163,7 @@ void TMainFrm::FileTxSaveExecute() {
   TFileQuestion q{"Save TexTure", kSaveTextureFilter, FolderOf(last), NameOf(last), FSettings.FileOverWrite};
   const auto choice = FDialogs.Save(q);
   if (!choice) return;
-  QString name = choice->FilterIndex == 1 ? WithExtension(choice->Path, ".png") : choice->Path;
+  QString name = choice->FilterIndex == 1 ? choice->Path.left(ExtensionStart(choice->Path)) + ".png" : choice->Path;
   QString reason;
   const TWarnFunction warn = [this](const QString& text) { FDialogs.Message(TMessageKind::Warning, text); };
   if (SaveImage(name, FTextures.PaintedColour, FTextures.PaintedAlpha, FSettings, warn, &reason) != 0) {

@@ -1,6 +1,8 @@
 // Wavefront OBJ import: grid size from the texture coordinates, type from the vertex count.
 #include "model/obj_import.h"
 
+#include "model/loaded_grid.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -27,7 +29,6 @@ constexpr int kHighPosition = kGridCapacity;
 constexpr int kPositionSpan = kHighPosition - kLowPosition + 1;
 // The vertex table never needs more than one entry per grid cell.
 constexpr int kMaxObjVertices = kGridCapacity * kGridCapacity;
-constexpr double kHighLimit = 1.00787403;
 
 // Cells across from the texture coordinates, and the aspect code each gives.
 constexpr std::array<std::pair<int, int>, kAspectCount> kCellsToAspect{
@@ -307,16 +308,6 @@ int FindVertexByTexCoord(int tu, int tv, const TObjTables& tables) {
   return key < tables.FirstVertexAt.size() ? tables.FirstVertexAt[key] : -1;
 }
 
-bool HasOutOfRange(const TVertexGrid& vertices, const TGridGeometry& grid) {
-  for (int i = 0; i < grid.ColumnCount; ++i)
-    for (int j = 0; j < grid.RowCount; ++j)
-      for (int axis = 0; axis < 3; ++axis) {
-        const double v = vertices[i][j][axis];
-        if (!(v >= -1.0 && v < kHighLimit)) return true;
-      }
-  return false;
-}
-
 TObjImport ImportObjText(TSculptData& model, TGridGeometry& grid, QByteArrayView text) {
   TObjImport result;
   if (text.size() > kMaxObjFileBytes) {
@@ -393,25 +384,7 @@ TObjImport ImportObjText(TSculptData& model, TGridGeometry& grid, QByteArrayView
   }
   result.SculptType = type;
 
-  // Commit: the old flags would mark unrelated vertices of the new grid.
-  grid = g;
-  ResetSectionCursors(grid);
-  model.Aspect = result.Aspect;
-  model.SculptType = static_cast<std::uint8_t>(type);
-  model.Vertices = scratch;
-  for (int i = 0; i < kGridCapacity; ++i) {
-    model.Selected[i].fill(0);
-    model.Locked[i].fill(0);
-  }
-  Stitch(model, grid);
-  if (HasOutOfRange(model.Vertices, grid)) {
-    Maximize(model, grid);  // clamps, stitches and recounts the selection too
-    result.Maximized = true;
-  } else {
-    ClampVertices(model.Vertices, grid);
-    UpdateSelection(model, grid);
-  }
-  CommitBase(model, grid);
+  result.Maximized = CommitLoadedGrid(scratch, type, result.Aspect, model, grid, TRangeFix::Maximize);
   result.Ok = true;
   return result;
 }

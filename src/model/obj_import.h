@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "model/grid_geometry.h"
+#include "model/loaded_grid.h"
 #include "model/heap_grid.h"
 #include "model/types.h"
 
@@ -50,8 +51,6 @@ void IndexTexCoords(TObjTables& tables);
 // corner names; -1 when there is none. Needs IndexTexCoords.
 int FindVertexByTexCoord(int tu, int tv, const TObjTables& tables);
 
-// True when a used coordinate is below -1 or not below 1.00787403 (or not a number).
-bool HasOutOfRange(const TVertexGrid& vertices, const TGridGeometry& grid);
 
 // The outcome of an import. On failure the model and the geometry are untouched.
 struct TObjImport {

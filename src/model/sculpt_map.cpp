@@ -1,6 +1,8 @@
 // Sculpt map encoding: levels and conventions, painting the map, sampling it back.
 #include "model/sculpt_map.h"
 
+#include "model/loaded_grid.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -209,19 +211,7 @@ TSculptMapLoad DecodeSculptMap(const QImage& image, bool marked, int requestedTy
   SampleSculptMap(image, shape, scratchGrid, LoadConvention(settings, marked), scratch);
   const TSculptType type = DetectSculptType(scratch, scratchGrid, requestedType);
 
-  grid = scratchGrid;
-  ResetSectionCursors(grid);
-  model.Aspect = shape.Aspect;
-  model.SculptType = type;
-  model.Vertices = scratch;
-  // The old flags would mark unrelated vertices of the new grid; clear the
-  // whole capacity so nothing stale survives a later aspect change either.
-  for (int i = 0; i < kGridCapacity; ++i) {
-    model.Selected[i].fill(0);
-    model.Locked[i].fill(0);
-  }
-  UpdateSelection(model, grid);
-  CommitBase(model, grid);
+  CommitLoadedGrid(scratch, type, shape.Aspect, model, grid);
 
   result.Ok = true;
   result.Aspect = shape.Aspect;

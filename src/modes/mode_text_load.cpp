@@ -1,41 +1,79 @@
-// Mode text loading through a scratch model.
+// Mode text loading: one reader per marker, all committed the same way.
 #include "modes/mode_text_load.h"
 
-#include <QFile>
-#include <memory>
-
-#include "model/mode_text.h"
+#include "model/file_reading.h"
+#include "model/loaded_grid.h"
+#include "model/types.h"
 #include "modes/lathe_text.h"
 
 namespace orvane {
 
-bool LoadModeTextFile(const QString& file, TSculptData& model, TGridGeometry& grid, QString* reason) {
+namespace {
+
+bool BuildFromLatheText(QByteArrayView text, TVertexGrid& vertices, const TGridGeometry& grid, QString* reason) {
+  if (ReadLatheText(text, vertices, grid, reason) != kLatheTextOk) return false;
+  SpreadColumnZero(vertices, grid);
+  return true;
+}
+
+struct TModeTextReader {
+  TModeTextKind Kind;
+  const char* Name;
+  TModeTextBuilder Build;  // null while the mode cannot read its text
+  QByteArray (*Text)(const TVertexGrid&, const TGridGeometry&);  // the writer's text, or null
+};
+
+// One line per kind of mode text.
+constexpr TModeTextReader kReaders[] = {
+    {TModeTextKind::Lathe, "LATHE", BuildFromLatheText, LatheText},
+    {TModeTextKind::Extrude, "EXTRUDE", nullptr, nullptr},
+    {TModeTextKind::Bend, "BEND", nullptr, nullptr},
+};
+
+const TModeTextReader* ReaderOf(TModeTextKind kind) {
+  for (const TModeTextReader& r : kReaders)
+    if (r.Kind == kind) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+const char* ModeTextName(TModeTextKind kind) {
+  const TModeTextReader* r = ReaderOf(kind);
+  return r ? r->Name : "";
+}
+
+QByteArray ModeTextOf(TModeTextKind kind, const TVertexGrid& vertices, const TGridGeometry& grid) {
+  const TModeTextReader* r = ReaderOf(kind);
+  return r && r->Text ? r->Text(vertices, grid) : QByteArray();
+}
+
+bool ReadModeText(QByteArrayView text, TSculptData& model, TGridGeometry& grid, QString* reason,
+                  TModeTextKind* kind) {
   auto fail = [&](const QString& why) {
     if (reason) *reason = why;
     return false;
   };
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
-  if (in.size() > 1024 * 1024) return fail("The file is far too large for a mode text file.");
-  const QByteArray text = in.readAll();
-  switch (DetectModeText(text)) {
-    case TModeTextKind::Lathe: break;
-    case TModeTextKind::Extrude: return fail("EXTRUDE text files cannot be read yet.");
-    case TModeTextKind::Bend: return fail("BEND text files cannot be read yet.");
-    case TModeTextKind::None: return fail("It is not a LATHE, EXTRUDE or BEND text file.");
-  }
-  auto scratch = std::make_unique<TSculptData>();
+  const TModeTextKind found = DetectModeText(text);
+  if (kind) *kind = found;
+  const TModeTextReader* reader = ReaderOf(found);
+  if (!reader) return fail(QStringLiteral("It is not a LATHE, EXTRUDE or BEND text file."));
+  if (!reader->Build) return fail(QStringLiteral("%1 text files cannot be read yet.").arg(reader->Name));
   TGridGeometry scratchGrid = grid;
-  ResetModel(*scratch, scratchGrid, stSphere, ar32x32);
-  if (ReadLatheText(text, scratch->Vertices, scratchGrid, reason) != kLatheTextOk) return false;
-  SpreadColumnZero(scratch->Vertices, scratchGrid);
-  FitToUnit(scratch->Vertices, scratchGrid);
-  ClampVertices(scratch->Vertices, scratchGrid);
-  UpdateSelection(*scratch, scratchGrid);
-  CommitBase(*scratch, scratchGrid);
-  model = *scratch;
-  grid = scratchGrid;
+  ApplyAspect(scratchGrid, ar32x32);
+  TVertexGrid scratch;
+  BuildDefaultShape(scratch, stSphere, scratchGrid);
+  if (!reader->Build(text, scratch, scratchGrid, reason)) return false;
+  FitToUnit(scratch, scratchGrid);
+  CommitLoadedGrid(scratch, stSphere, ar32x32, model, grid);
   return true;
+}
+
+bool LoadModeTextFile(const QString& file, TSculptData& model, TGridGeometry& grid, QString* reason,
+                      TModeTextKind* kind) {
+  QByteArray text;
+  if (!ReadWholeFile(file, kMaxModeTextBytes, text, reason)) return false;
+  return ReadModeText(text, model, grid, reason, kind);
 }
 
 }  // namespace orvane

@@ -22,4 +22,11 @@ grep -q "You can export only 32x32." "$dir/err.txt" || fail "the reason is named
 printf 'hello\r\n' > "$dir/note.txt"
 "$orvane" convert "$dir/note.txt" "$dir/note.tga" 2>/dev/null
 [ $? -eq 1 ] || fail "a text file without a marker is refused"
+"$orvane" info "$dir/ball.txt" > "$dir/info.txt" || fail "info of a text file"
+grep -q "^format: LATHE text" "$dir/info.txt" || fail "info names the mode text"
+grep -q "^aspect: 32x32" "$dir/info.txt" || fail "info gives the aspect"
+"$orvane" convert "$dir/ball.tga" "$dir/x.txt" --text cone 2>/dev/null
+[ $? -eq 2 ] || fail "an unknown text kind is a usage error"
+"$orvane" convert "$dir/ball.tga" "$dir/x.tga" --text lathe 2>/dev/null
+[ $? -eq 2 ] || fail "--text needs a .txt output"
 echo "lathe text: ok"
