@@ -4,7 +4,9 @@
 #include "model/file_reading.h"
 #include "model/loaded_grid.h"
 #include "model/types.h"
+#include "modes/bend_text.h"
 #include "modes/lathe_text.h"
+#include "modes/shape_presets.h"
 
 namespace orvane {
 
@@ -13,6 +15,13 @@ namespace {
 bool BuildFromLatheText(QByteArrayView text, TVertexGrid& vertices, const TGridGeometry& grid, QString* reason) {
   if (ReadLatheText(text, vertices, grid, reason) != kLatheTextOk) return false;
   SpreadColumnZero(vertices, grid);
+  return true;
+}
+
+// The rails come back with round sections, whatever section type the BEND tab has.
+bool BuildFromBendText(QByteArrayView text, TVertexGrid& vertices, const TGridGeometry& grid, QString* reason) {
+  if (ReadBendText(text, vertices, grid, reason) != kBendTextOk) return false;
+  RoundBendSections(vertices, grid);
   return true;
 }
 
@@ -27,7 +36,7 @@ struct TModeTextReader {
 constexpr TModeTextReader kReaders[] = {
     {TModeTextKind::Lathe, "LATHE", BuildFromLatheText, LatheText},
     {TModeTextKind::Extrude, "EXTRUDE", nullptr, nullptr},
-    {TModeTextKind::Bend, "BEND", nullptr, nullptr},
+    {TModeTextKind::Bend, "BEND", BuildFromBendText, BendText},
 };
 
 const TModeTextReader* ReaderOf(TModeTextKind kind) {

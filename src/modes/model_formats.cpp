@@ -8,6 +8,7 @@
 #include "model/obj_export.h"
 #include "model/obj_import.h"
 #include "model/sculpt_map.h"
+#include "modes/bend_text.h"
 #include "modes/lathe_text.h"
 #include "modes/mode_text_load.h"
 
@@ -95,6 +96,10 @@ bool WriteLatheText(const TWriteSource& s, QString& name, QString* reason) {
   return SaveLatheText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason);
 }
 
+bool WriteBendText(const TWriteSource& s, QString& name, QString* reason) {
+  return SaveBendText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason);
+}
+
 // The Save dialog's rows first, in its order; then what only the command line writes or
 // only Load reads.
 const TModelFormat kFormats[] = {
@@ -103,7 +108,7 @@ const TModelFormat kFormats[] = {
     {"obj-quads", "OBJ File(Mesh of Quadrangles)", ".obj", "", ReadObj, WriteObjQuadrangles, false, true},
     {"lathe", "LATHE Text File", ".txt", "", ReadModeText, WriteLatheText, true},
     {"extrude", "EXTRUDE Text File", ".txt", "", ReadModeText, nullptr, true},
-    {"bend", "BEND Text File", ".txt", "", ReadModeText, nullptr, true},
+    {"bend", "BEND Text File", ".txt", "", ReadModeText, WriteBendText, true},
     {"png", "", ".png", "", ReadSculptMap, WriteSculptMap},
     {"bmp", "", ".bmp", "", ReadSculptMap, nullptr},
     {"jpeg", "", ".jpg", ".jpeg", ReadSculptMap, nullptr},

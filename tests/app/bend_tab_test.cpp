@@ -2,7 +2,10 @@
 // the Edit, Shape and Section commands through their menu actions, the background picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+
+#include <QFile>
 
 #include <QAction>
 #include <QImage>
@@ -185,6 +188,45 @@ TEST_F(BendTab, EveryCommandRunsThroughItsMenuActionAndUndoes) {
   // The Section menu remembers the last choice.
   EXPECT_EQ(w->ViewState().BendSectionType, 6);
   EXPECT_TRUE(w->findChild<QAction*>("BendSection6")->isChecked());
+}
+
+TEST_F(BendTab, BendTextSavesAndLoadsBackThroughTheFileMenu) {
+  ShowTab(emBend);
+  const QPoint at = At(0, 20);
+  QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseMove(Image(), at + QPoint(30, 0));
+  QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, at + QPoint(30, 0));
+  const TDbl3D railA = w->Model().Vertices[0][20], railB = w->Model().Vertices[16][20];
+
+  next = TFileChoice{dir.filePath("tube"), 6};  // BEND text
+  Trigger("FileSTSave");
+  ASSERT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+  ASSERT_TRUE(QFile::exists(dir.filePath("tube.txt")));
+
+  Trigger("ResetTorus32");
+  next = TFileChoice{dir.filePath("tube.txt"), 1};
+  Trigger("FileSTLoad");
+  ASSERT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+  const TSculptData& m = w->Model();
+  EXPECT_EQ(m.SculptType, stSphere);
+  EXPECT_NEAR(m.Vertices[0][20].X, railA.X, 1e-12);
+  EXPECT_NEAR(m.Vertices[0][20].Z, railA.Z, 1e-12);
+  EXPECT_NEAR(m.Vertices[16][20].X, railB.X, 1e-12);
+  // The sections come back round: column 8 stands above the middle of its rung.
+  EXPECT_NEAR(m.Vertices[8][20].X, (railA.X + railB.X) / 2, 1e-12);
+  EXPECT_NEAR(m.Vertices[8][20].Y, std::abs(railA.X - railB.X) / 2, 1e-12);
+
+  // A broken file is refused with a reason and the model stays.
+  QFile cut(dir.filePath("cut.txt"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write("--BEND DATA V1\r\n128\t128\r\n--END OF BEND DATA V1\r\n");
+  cut.close();
+  const auto before = std::make_unique<TSculptData>(w->Model());
+  next = TFileChoice{cut.fileName(), 1};
+  Trigger("FileSTLoad");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("cut.txt"));
+  EXPECT_EQ(Differences(*before), 0);
 }
 
 // Saves the window when ORVANE_SCREENSHOTS names a folder, for looking at by eye.
