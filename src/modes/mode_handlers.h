@@ -12,6 +12,7 @@
 #include "model/preview_texture.h"
 #include "model/sculpt_data.h"
 #include "model/settings.h"
+#include "model/texture_paint.h"
 #include "modes/clay_lines.h"
 #include "modes/mode_commands.h"
 #include "modes/mode_traits.h"
@@ -90,6 +91,9 @@ class TMode : public TModeHandlers, public TModeCommands {
   virtual void StrokeBegin(int /*x*/, int /*y*/, bool /*shift*/) {}
   virtual void StrokeMove(int /*x*/, int /*y*/) {}
   virtual void StrokeEnd(int /*x*/, int /*y*/) {}
+  // The pen buttons (mcPens) choose the free-hand pen or the eraser; the tool in use.
+  virtual void ChoosePenTool(TPenTool) {}
+  virtual TPenTool PenTool() const { return ptPen; }
 
   // The Bitmap point controls (mcPointEntry): move the selection by levels, or set its levels.
   virtual bool Nudge(TSculptData&, int /*dx*/, int /*dy*/, int /*dz*/) { return false; }
