@@ -101,7 +101,9 @@ void TMainFrm::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods
 void TMainFrm::ImageMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, int x, int y) {
   if (FStarting) return;
   // A popup or another window can swallow the release: end the drag as a release would.
-  if (FDragState != dsNone && !(buttons & Qt::LeftButton)) {
+  // A pen paints with any button, the other drags with the left one.
+  const Qt::MouseButtons held = FDragState == dsPaint ? Qt::MouseButtons(Qt::AllButtons) : Qt::LeftButton;
+  if (FDragState != dsNone && !(buttons & held)) {
     ImageMouseUp(Qt::LeftButton, mods, x, y);
     return;
   }

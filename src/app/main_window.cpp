@@ -25,6 +25,8 @@
 #include "app/setup_dialog.h"
 #include "app/sides_dialog.h"
 #include "app/space_mouse_device.h"
+#include "app/pen_glyphs.h"
+#include "model/sculpt_map.h"
 
 namespace orvane {
 
@@ -58,6 +60,8 @@ TMainFrm::TMainFrm(const TMainFrmOptions& options, QWidget* parent)
   connect(spBtnZUp, &QToolButton::clicked, this, [this] { NudgeClick(2, -1); });
   connect(spBtnZDn, &QToolButton::clicked, this, [this] { NudgeClick(2, 1); });
   connect(spBtnXYZUpdate, &QToolButton::clicked, this, &TMainFrm::BitBtnXYZUpdateClick);
+  for (int k = 0; k < 4; ++k) connect(SpBtnPen[k], &QToolButton::clicked, this, [this, k] { SpBtnPenClick(k); });
+  connect(SpBtnErase, &QToolButton::clicked, this, &TMainFrm::SpBtnEraseClick);
   connect(SE1, &QAbstractSpinBox::editingFinished, this, [this] {
     if (isVisible() && !FStarting) ScrollBox1->setFocus();
   });
@@ -90,6 +94,7 @@ void TMainFrm::FormCreate() {
   CBPenWidth->setCurrentIndex(-1);
   for (int k = 0; k < int(std::size(PenWidths)); ++k)
     if (PenWidths[k] == FSettings.PenWidth) CBPenWidth->setCurrentIndex(k);
+  connect(CBPenWidth, &QComboBox::currentIndexChanged, this, &TMainFrm::CBPenWidthChange);
   NewModel(stSphere, ar32x32);
   InitTexture();
   FillFlags(FModel.Selected, 0, FGrid);
@@ -172,16 +177,8 @@ void TMainFrm::InitTexture() {
 }
 
 void TMainFrm::DrawPenGlyphs() {
-  for (int k = 0; k < 4; ++k) {
-    QPixmap glyph(16, 16);
-    glyph.fill(Qt::transparent);
-    QPainter p(&glyph);
-    const int c = FSettings.PenColors[k];
-    p.setBrush(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-    p.setPen(Qt::darkGray);
-    p.drawEllipse(1, 1, 13, 13);
-    SpBtnPen[k]->setIcon(glyph);
-  }
+  for (int k = 0; k < 4; ++k)
+    SpBtnPen[k]->setIcon(QPixmap::fromImage(PenGlyph(PackedToRgb(TPackedColour(FSettings.PenColors[k])))));
 }
 
 void TMainFrm::ApplyEdit() {

@@ -220,6 +220,11 @@ class TMainFrm : public QMainWindow {
   void ActivateMode();
   void DrawView();
   void UpdatePenButtons();
+  // Presses one pen button (0 .. 3), or the eraser for 4, or none for -1.
+  void PressPenButton(int button);
+  void SpBtnPenClick(int tag);
+  void SpBtnEraseClick();
+  void CBPenWidthChange(int index);
   void UpdateLineButton();
   void ShowReadout(int x, int y);
   void DrawRubberBand();

@@ -15,6 +15,7 @@
 #include "app/edit_image.h"
 #include "app/main_window.h"
 #include "app/num_edit.h"
+#include "app/pen_glyphs.h"
 #include "app/preview_view.h"
 
 namespace orvane {
@@ -121,8 +122,9 @@ void TMainFrm::BuildBottomControls(QWidget* page) {
   spBtnGUp = Button(page, "spBtnGUp", ">");
   const char* penNames[] = {"SpBtnPen0", "SpBtnPen1", "SpBtnPen2", "SpBtnPen3"};
   for (int k = 0; k < 4; ++k) SpBtnPen[k] = Button(page, penNames[k], QString(), true);
-  SpBtnPen[3]->setChecked(true);
-  SpBtnErase = Button(page, "SpBtnErase", "Eraser", true);
+  SpBtnErase = Button(page, "SpBtnErase", QString(), true);
+  SpBtnErase->setIcon(QPixmap::fromImage(EraserGlyph()));
+  SpBtnErase->setToolTip("Eraser");
   CBPenWidth = Named(new QComboBox(page), "CBPenWidth");
 
   LBX = ColouredLabel(page, "LBX", "000", QColor(255, 0, 0));

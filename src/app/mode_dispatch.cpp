@@ -123,13 +123,36 @@ void TMainFrm::ShowModeControls() {
   for (int k = 0; k < 3; ++k) SetTextColour(labels[k], QColor::fromRgb(colours[k]));
 }
 
-// The pen button of the current pen colour; none when no pen has that colour.
+// The eraser's button when it is chosen, else the first pen button of the current pen
+// colour; none while a straight line is drawn or when no pen has that colour.
 void TMainFrm::UpdatePenButtons() {
-  int pressed = -1;
-  for (int k = 3; k >= 0; --k)
+  const TPenTool tool = FHandlers->PenTool();
+  int pressed = tool == ptEraser ? 4 : -1;
+  for (int k = 3; k >= 0 && tool == ptPen; --k)
     if (FSettings.PenColors[k] == FSettings.PenColor) pressed = k;
-  for (int k = 0; k < 4; ++k) SpBtnPen[k]->setChecked(k == pressed);
-  SpBtnErase->setChecked(false);
+  PressPenButton(pressed);
+}
+
+// The buttons form one group of which at most one is down; a click never lifts the
+// pressed one.
+void TMainFrm::PressPenButton(int button) {
+  for (int k = 0; k < 4; ++k) SpBtnPen[k]->setChecked(k == button);
+  SpBtnErase->setChecked(button == 4);
+}
+
+void TMainFrm::SpBtnPenClick(int tag) {
+  FSettings.PenColor = FSettings.PenColors[tag];
+  FHandlers->ChoosePenTool(ptPen);
+  PressPenButton(tag);
+}
+
+void TMainFrm::SpBtnEraseClick() {
+  FHandlers->ChoosePenTool(ptEraser);
+  PressPenButton(4);
+}
+
+void TMainFrm::CBPenWidthChange(int index) {
+  if (index >= 0 && index < int(std::size(PenWidths))) FSettings.PenWidth = PenWidths[index];
 }
 
 }  // namespace orvane

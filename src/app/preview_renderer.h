@@ -21,6 +21,8 @@ class TPreviewRenderer : protected QOpenGLFunctions {
   // Kept on the CPU side until the next Render, which uploads them.
   void SetMesh(const TPreviewMesh& mesh);
   void SetTexture(const QImage& rgbaRowsUpsideDown);
+  // The texture picture last handed over (RGBA, rows upside down).
+  const QImage& Texture() const { return texture_; }
 
   // Clears to grey and draws the mesh for a viewport of width x height pixels.
   void Render(const TCamera& camera, int width, int height);

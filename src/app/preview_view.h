@@ -22,6 +22,8 @@ class TPreviewView : public QOpenGLWidget {
 
   TCamera& Camera() { return camera_; }
   const TPreviewMesh& Mesh() const { return mesh_; }
+  // The texture picture last handed over (RGBA, rows upside down).
+  const QImage& Texture() const { return renderer_.Texture(); }
   // Frees the GPU objects while the context still exists.
   void ReleaseContext();
 
