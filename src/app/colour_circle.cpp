@@ -1,7 +1,6 @@
 // The pen colour circle of the Setup dialog.
 #include "app/colour_circle.h"
 
-#include <QColorDialog>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,11 +13,6 @@ int NumberFromColour(const QColor& c) { return c.red() | (c.green() << 8) | (c.b
 TColourCircle::TColourCircle(QWidget* parent) : QWidget(parent) {
   setFixedSize(32, 32);
   setCursor(Qt::PointingHandCursor);
-  picker_ = [](const QColor& initial, QWidget* owner) -> std::optional<QColor> {
-    const QColor picked = QColorDialog::getColor(initial, owner, "Texture Pen Color");
-    if (!picked.isValid()) return std::nullopt;
-    return picked;
-  };
 }
 
 void TColourCircle::SetColour(int colour) {
@@ -35,7 +29,7 @@ void TColourCircle::paintEvent(QPaintEvent*) {
 }
 
 void TColourCircle::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+  if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) || !picker_) return;
   if (const auto picked = picker_(ColourFromNumber(colour_), this)) SetColour(NumberFromColour(*picked));
 }
 

@@ -1,4 +1,5 @@
-// A circle filled with a pen colour; a click lets the user pick another colour.
+// A circle filled with a pen colour; a click lets the user pick another colour through
+// the picker its owner gives it.
 #pragma once
 
 #include <functional>

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "app/color_dialog.h"
 #include "app/colour_circle.h"
 #include "model/rounding.h"
 
@@ -64,8 +65,14 @@ TSetupDlg::TSetupDlg(QWidget* parent) : QDialog(parent) {
   auto* pens = new QGroupBox("Texture Pen Color", this);
   auto* penRow = new QHBoxLayout(pens);
   const char* penNames[] = {"PenColor0", "PenColor1", "PenColor2", "PenColor3"};
+  ColorDlg = new TColorDlg(this);
+  const auto pick = [this](const QColor& initial, QWidget*) -> std::optional<QColor> {
+    if (!ColorDlg->Execute(NumberFromColour(initial))) return std::nullopt;
+    return ColourFromNumber(ColorDlg->Color());
+  };
   for (int k = 0; k < 4; ++k) {
     PenColor[k] = Named(new TColourCircle(pens), penNames[k]);
+    PenColor[k]->SetPicker(pick);
     penRow->addWidget(PenColor[k]);
   }
 

@@ -15,6 +15,7 @@ class QSlider;
 
 namespace orvane {
 
+class TColorDlg;
 class TColourCircle;
 
 class TSetupDlg : public QDialog {
@@ -39,6 +40,7 @@ class TSetupDlg : public QDialog {
   QSlider* TrackBar1;
   QLabel* Label4;
   QPushButton *BitBtnOK, *BitBtnCancel;
+  TColorDlg* ColorDlg;  // the pen circles' colour picker, made once and reused
 };
 
 }  // namespace orvane
