@@ -25,6 +25,7 @@ inline const std::vector<int> kSmoothAspects = {ar32x32, ar4x256};
 void RegisterPerAspect(const std::string& family, void (*fn)(benchmark::State&, int), const std::vector<int>& aspects);
 
 void RegisterDragStepBenchmarks();
+void RegisterStrokeStepBenchmarks();
 void RegisterPreviewBenchmarks();
 void RegisterModelBenchmarks();
 void RegisterStartupBenchmarks();

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   using namespace orvane::bench;
   RegisterDragStepBenchmarks();
+  RegisterStrokeStepBenchmarks();
   RegisterPreviewBenchmarks();
   RegisterModelBenchmarks();
   RegisterStartupBenchmarks();

@@ -8,6 +8,7 @@ import sys
 TARGETS = [
     (r"^DragStep/.*/zoom8/background$", 2000, "drag step, zoom 8, background"),
     (r"^DragStep/.*/zoom2/", 500, "drag step, zoom 2"),
+    (r"^StrokeStep/", 500, "texture pen step"),
     (r"^Preview/MeshAndTextureUpload/", 300, "mesh build plus upload (mesh and texture)"),
     (r"^PreviewTexture/RefreshOverlay/", 1000, "overlay refresh"),
     (r"^Undo/PushSnapshot/", 20, "snapshot push"),
