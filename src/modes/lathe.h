@@ -61,6 +61,41 @@ class TLatheMode : public TMode {
   // Pole flags of a SPHERE, the Fixed To axis rule, and the side of the selected profile points.
   void ApplyAxisRules(TSculptData& model) const;
 
+  // Edit, Shape and Sides menu commands: each runs its operation below and the common
+  // ending (revolve, clamp, recount); false when there was nothing to do.
+  bool Rotate(TSculptData& model, double degrees) override;
+  bool Align(TSculptData& model, bool vertical) override;
+  bool EqualIntervals(TSculptData& model) override;
+  bool Twist(TSculptData& model, int tag, double degrees) override;
+  bool Magnet(TSculptData& model) override;
+  bool Smooth(TSculptData& model, double radius) override;
+  bool Pillar(TSculptData& model, int corners) override;
+  bool Ball(TSculptData& model, int kind) override;
+  bool Bevel(TSculptData& model, int tag) override;
+  bool Cushion(TSculptData& model) override;
+  bool SideSmooth(TSculptData& model) override;
+
+  // Turns the selected points in the (radius, height) plane about the selection centre.
+  void LatheRotate(TSculptData& model, double degrees) const;
+  // Gives the selected points the centre's radius (vertical) or its height.
+  void LatheAlign(TSculptData& model, bool vertical) const;
+  // Spaces the selected rows of each column evenly; a TORUS ring may wrap or be whole.
+  bool LatheEqualIntervals(TSculptData& model) const;
+  // kind 0 ball, 1 cap, 2 cone, sized by each linked column's radius at CapRows.
+  bool LatheBall(TSculptData& model, int kind) const;
+  // Rounds the two rows where the end caps meet the wall.
+  void LatheBevel(TSculptData& model) const;
+  // Rows of a SPHERE become circles (sides 0) or regular polygons about the axis.
+  bool LathePillar(TSculptData& model, int sides) const;
+  // The tube of a TORUS becomes a circle or a regular polygon in every column.
+  bool LatheTorusPillar(TSculptData& model, int sides) const;
+  // The 32x32 pillow shape; false for any other grid.
+  bool LatheCushion(TSculptData& model) const;
+  // Turns a TORUS tube once about its own centre line over the circumference.
+  void LatheTorusTwist(TSculptData& model, int direction) const;
+  // Fills the free columns by interpolating between the nearest linked ones.
+  bool LatheSideSmooth(TSculptData& model) const;
+
   // Loads the background picture; on failure the old one stays and *reason says why.
   // On success the picture is shown.
   bool LoadLatheBackground(const QString& name, QString* reason = nullptr);
@@ -94,6 +129,8 @@ class TLatheMode : public TMode {
   void RestoreBase(TSculptData& model) const;
   // The snap, clamp and selection update that end every drag step.
   void SnapIfGrid(TSculptData& model) const;
+  // The end of every command that edits the profile: revolve, clamp, recount.
+  void FinishRevolved(TSculptData& model) const;
 
   TModeContext Context;
   TMarkArray Sides{};

@@ -1,0 +1,153 @@
+// LATHE commands from the real window's menus and shortcuts: what they do and what undo records.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "app/edit_image.h"
+#include "app/main_window.h"
+#include "modes/lathe.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kR = 96.0 / 127;
+
+double Radius(const TDbl3D& v) { return std::hypot(v.X, v.Y); }
+
+class LatheCommandsTab : public testing::Test {
+ protected:
+  void SetUp() override {
+    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
+    // New models replace the edited one without asking; any other box would be a failure.
+    TUserDialogs d;
+    d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
+    d.Message = [](TMessageKind, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    w->SetUserDialogs(d);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_EQ(w->Mode(), emLathe);
+    lathe = dynamic_cast<TLatheMode*>(w->ModeObject(emLathe));
+    ASSERT_NE(lathe, nullptr);
+  }
+  QAction* Action(const char* name) {
+    QAction* a = w->findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  // Triggers a menu action as the menu would: only when the update pass offers it.
+  void Trigger(const char* name) {
+    w->UpdateActions();
+    QAction* a = Action(name);
+    ASSERT_TRUE(a->isVisible() && a->isEnabled()) << name;
+    a->trigger();
+  }
+  // Undo steps recorded since the window started.
+  int Steps() const { return (w->History().Newest - start + kHistorySize) % kHistorySize; }
+  void ShowTab(TEditMode mode) {
+    const auto& modes = w->TabModes();
+    const auto it = std::find(modes.begin(), modes.end(), mode);
+    ASSERT_NE(it, modes.end());
+    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
+    ASSERT_EQ(w->Mode(), mode);
+  }
+  // Clicks the marker of a profile row; Shift adds it to the selection.
+  void ClickRow(int row, Qt::KeyboardModifiers mods) {
+    const TDbl3D& v = w->Model().Vertices[lathe->ProfileColumn()][row];
+    const QPoint at(lathe->ViewX(Radius(v)), lathe->ViewY(v.Z));
+    auto* image = w->findChild<TEditImage*>("Image");
+    QTest::mouseClick(image, Qt::LeftButton, mods, at);
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<TMainFrm> w;
+  TLatheMode* lathe = nullptr;
+  int start = 0;
+};
+
+TEST_F(LatheCommandsTab, BallIsOneUndoStep) {
+  start = w->History().Newest;
+  Trigger("ShapeBall");
+  EXPECT_EQ(Steps(), 1);
+  EXPECT_NEAR(Radius(w->Model().Vertices[0][16]), kR, 1e-9);
+  EXPECT_NEAR(Radius(w->Model().Vertices[5][30]), kR * std::sin(30 * std::numbers::pi / 32), 1e-9);
+  EXPECT_EQ(w->Model().BaseVertices[5][30], w->Model().Vertices[5][30]);  // committed
+  Trigger("EditUndo");
+  EXPECT_NEAR(Radius(w->Model().Vertices[5][30]), 2 * kR / 8, 1e-12);
+}
+
+TEST_F(LatheCommandsTab, PillarLeavesTwoUndoStepsTheFirstShowingNoChange) {
+  start = w->History().Newest;
+  const TDbl3D before = w->Model().Vertices[4][16];
+  Trigger("ShapeOctagon");
+  EXPECT_EQ(Steps(), 2);
+  const TDbl3D corner = w->Model().Vertices[4][16];
+  EXPECT_NEAR(corner.X, kR * std::cos(std::numbers::pi / 4), 1e-9);
+  EXPECT_NEAR(corner.Y, kR * std::sin(std::numbers::pi / 4), 1e-9);
+  const TDbl3D side = w->Model().Vertices[2][16];
+  EXPECT_NEAR(Radius(side), kR * std::cos(std::numbers::pi / 8), 1e-9);  // the middle of a side
+  Trigger("EditUndo");
+  EXPECT_EQ(w->Model().Vertices[2][16], side);
+  Trigger("EditUndo");
+  EXPECT_EQ(w->Model().Vertices[4][16], before);
+}
+
+TEST_F(LatheCommandsTab, RotateTurnsTwoClickedPointsAboutTheirCentre) {
+  ClickRow(12, Qt::NoModifier);
+  ClickRow(20, Qt::ShiftModifier);
+  ASSERT_EQ(w->Model().SelectedCount, 2);
+  start = w->History().Newest;
+  QTest::keyClick(w.get(), Qt::Key_R, Qt::ControlModifier);  // Rotate+ by the default 30 degrees
+  EXPECT_EQ(Steps(), 1);
+  // Rows 12 and 20 stand at radius R and heights -R/2 and R/2 about a centre at (R, 0).
+  const double c = std::cos(std::numbers::pi / 6);
+  const int column = lathe->ProfileColumn();
+  EXPECT_NEAR(Radius(w->Model().Vertices[column][20]), 3 * kR / 4, 1e-9);
+  EXPECT_NEAR(w->Model().Vertices[column][20].Z, c * kR / 2, 1e-9);
+  EXPECT_NEAR(Radius(w->Model().Vertices[column][12]), 5 * kR / 4, 1e-9);
+  EXPECT_NEAR(Radius(w->Model().Vertices[0][12]), 5 * kR / 4, 1e-9);  // revolved
+  EXPECT_NEAR(w->Model().Vertices[0][12].Z, -c * kR / 2, 1e-9);
+
+  QTest::keyClick(w.get(), Qt::Key_T, Qt::ControlModifier);  // Rotate- turns it back
+  EXPECT_EQ(Steps(), 2);
+  EXPECT_NEAR(Radius(w->Model().Vertices[0][12]), kR, 1e-9);
+  EXPECT_NEAR(w->Model().Vertices[0][12].Z, -kR / 2, 1e-9);
+}
+
+TEST_F(LatheCommandsTab, TorusTwistAndPillarFromTheMenus) {
+  Trigger("ResetTorus32");
+  ASSERT_EQ(w->Mode(), emLathe);
+  start = w->History().Newest;
+  const TDbl3D column0 = w->Model().Vertices[0][4];
+  Trigger("EditTWist0");
+  EXPECT_EQ(Steps(), 1);
+  EXPECT_NEAR(w->Model().Vertices[0][4].Z, column0.Z, 1e-12);
+  EXPECT_NEAR(w->Model().Vertices[16][4].Z, -column0.Z, 1e-9);  // half a turn at the middle column
+  Trigger("ShapePillar");
+  EXPECT_EQ(Steps(), 3);
+  EXPECT_NEAR(w->Model().Vertices[0][8].Y, 0.6, 1e-9);  // a square tube: corner 1 at the centre's distance
+  EXPECT_NEAR(w->Model().Vertices[0][8].Z, -0.3, 1e-9);
+}
+
+TEST_F(LatheCommandsTab, BallAndConeFromTheExtrudeAndBitmapTabsRunTheLatheShape) {
+  for (TEditMode tab : {emExtrude, emBitmap}) {
+    Trigger("ResetSphere32");
+    ShowTab(tab);
+    start = w->History().Newest;
+    Trigger("ShapeCone");
+    EXPECT_EQ(Steps(), 1) << tab;
+    EXPECT_NEAR(w->Model().Vertices[0][0].Z, -1.0, 1e-12) << tab;
+    EXPECT_NEAR(w->Model().Vertices[0][32].Z, 1.0, 1e-12) << tab;
+    EXPECT_NEAR(Radius(w->Model().Vertices[7][20]), kR / 2, 1e-9) << tab;
+  }
+}
+
+}  // namespace
+}  // namespace orvane
