@@ -25,11 +25,13 @@
 #include "model/atomic_file.h"
 #include "model/camera.h"
 #include "model/grid_geometry.h"
+#include "model/image_files.h"
 #include "modes/model_formats.h"
 #include "model/preview_texture.h"
 #include "model/sculpt_data.h"
 #include "model/sculpt_map.h"
 #include "model/settings.h"
+#include "model/upload_checks.h"
 
 namespace orvane {
 
@@ -40,6 +42,7 @@ const char* const kCommandLineUsage =
     "                      [--text lathe|extrude|bend]\n"
     "       orvane render IN -o OUT.png [--size WxH] [--view-level 1|2|4] [--texture FILE]\n"
     "                     [--turn DEGREES] [--no-overlay] [--program-axes]\n"
+    "       orvane check MAP...\n"
     "  TYPE    sphere, torus, plane or cylinder\n"
     "  ASPECT  32x32, 64x16, 128x8, 256x4, 16x64, 8x128 or 4x256\n"
     "  N       64, 128, 256 or 512 (the side of a 32x32 map; default 128)\n"
@@ -50,6 +53,9 @@ const char* const kCommandLineUsage =
     "  IN      a sculpt map picture, or (info, convert) an .obj mesh or a LATHE,\n"
     "          EXTRUDE or BEND .txt file\n"
     "  render  draws the 3D preview of a sculpt map (default 512x512, grid texture)\n"
+    "  check   what Second Life makes of each map: faces per level of detail, collapsing\n"
+    "          rows or columns, placeholder sphere, lossless storage, facing, sculpt type;\n"
+    "          exits 1 when any check fails\n"
     "  --program-axes  write (and read unmarked maps) with the program's axes\n"
     "                  instead of Second Life's\n";
 
@@ -317,6 +323,33 @@ int RunRender(int argc, char** argv) {
   return kExitOk;
 }
 
+// One block per map, each checked as the sculpt type its stitching asks for; a file that
+// cannot be read gets its error line and the others are still checked.
+int RunCheck(int argc, char** argv) {
+  const TJobArgs args = ParseJobArgs(argc, argv, {}, {});
+  if (!args.Error.empty()) return UsageError(args.Error);
+  if (args.Positional.empty()) return UsageError("check needs at least one MAP");
+  int status = kExitOk;
+  bool first = true;
+  for (const std::string& word : args.Positional) {
+    const QString file = QString::fromLocal8Bit(word.c_str());
+    QImage map;
+    QString reason;
+    if (LoadImage(file, map, kSculptMapLimits, &reason) < 0) {
+      FileError(file, reason.isEmpty() ? QStringLiteral("the file cannot be read as an image") : reason);
+      status = kExitBadInput;
+      continue;
+    }
+    const TUploadCheck check = CheckUpload(map, MapStitching(map));
+    if (!check.Ok()) status = kExitBadInput;
+    std::printf("%s%s:\n", first ? "" : "\n", qPrintable(file));
+    for (const QString& line : UploadCheckLines(check)) std::printf("  %s\n", qPrintable(line));
+    first = false;
+  }
+  std::fflush(stdout);
+  return status;
+}
+
 // Whether a convert job's output is a mesh (its second positional word ends in .obj): the
 // texture written beside it needs fonts, and so a GUI application.
 bool WritesObj(int argc, char** argv) {
@@ -337,6 +370,7 @@ int RunCommandLine(int argc, char** argv, bool& handled) {
   else if (job == "new") run = RunNew;
   else if (job == "convert") run = RunConvert;
   else if (job == "render") run = RunRender;
+  else if (job == "check") run = RunCheck;
   if (run == nullptr) return kExitOk;
   handled = true;
 
