@@ -1,7 +1,14 @@
-// HOOP mode state: the hoop row cursor, its marks and the read-out.
+// HOOP mode state: the view plane, the row cursor, its marks, the read-out and the background.
 #include "modes/hoop.h"
 
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "model/draw_helpers.h"
+#include "model/image_files.h"
 #include "model/marks.h"
+#include "model/view_transform.h"
 #include "modes/section_cursor.h"
 
 namespace orvane {
@@ -18,7 +25,9 @@ constexpr TModeTraits kHoopTraits{
 };
 }  // namespace
 
-THoopMode::THoopMode(TModeContext context) : TBlankMode(context, kHoopTraits) { FillMarks(Sides, 1); }
+THoopMode::THoopMode(TModeContext context) : Context(context) { FillMarks(Sides, 1); }
+
+const TModeTraits& THoopMode::Traits() const { return kHoopTraits; }
 
 TReadout THoopMode::Readout(const TSculptData&, int x, int y) { return MirroredReadout(Context.Settings, x, y); }
 
@@ -27,5 +36,36 @@ void THoopMode::StepSection(const TSculptData&, bool up) {
 }
 
 std::string THoopMode::SectionLabel() const { return RowCursorLabel(Context.Grid, Context.Grid.HoopRow); }
+
+int THoopMode::Row() const { return std::clamp(Context.Grid.HoopRow, 0, Context.Grid.RowCount - 1); }
+
+int THoopMode::ViewX(double u) const { return ToViewRising(Context.Settings, u); }
+int THoopMode::ViewY(double w) const { return ToViewFalling(Context.Settings, w); }
+double THoopMode::UAt(double x) const { return FromViewRising(Context.Settings, x); }
+double THoopMode::WAt(double y) const { return FromViewFalling(Context.Settings, y); }
+
+void THoopMode::FitHoopView(const TSculptData& model) {
+  const int row = Row();
+  View = FitHoopPlane(model.Vertices[0][row], model.Vertices[Context.Grid.MidColumn][row]);
+}
+
+bool THoopMode::LoadHoopBackground(const QString& name, QString* reason) {
+  QImage a, b;
+  try {
+    if (!LoadBackground(name, a, b, 1.0, 1.0, reason)) return false;
+  } catch (const std::exception& e) {
+    if (reason) *reason = QString::fromLocal8Bit(e.what());
+    return false;
+  }
+  if (!UsableBackground(&a, &b)) {
+    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
+    return false;
+  }
+  HoopBackground = std::move(a);
+  HoopBackgroundDim = std::move(b);
+  HoopHasBackground = true;
+  HoopShowBackground = true;
+  return true;
+}
 
 }  // namespace orvane

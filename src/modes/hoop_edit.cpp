@@ -1,0 +1,159 @@
+// HOOP editing: picking and selecting the points of the edited row, moving and transforming
+// them in the view plane, the selection frame.
+#include <algorithm>
+#include <cmath>
+
+#include "model/grid_ops.h"
+#include "model/rounding.h"
+#include "model/view_transform.h"
+#include "modes/hoop.h"
+
+namespace orvane {
+
+namespace {
+
+double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
+
+}  // namespace
+
+bool THoopMode::Press(TSculptData& model, int x, int y, bool add) {
+  const TGridGeometry& g = Context.Grid;
+  const int h = MarkerSize(Context.Settings);
+  const int row = Row();
+  int hit = -1;
+  for (int i = 0; i < g.ColumnCount && hit < 0; ++i) {
+    const TDPoint p = View.To(model.Vertices[i][row]);
+    if (InSquare(x, y, ViewX(p.X), ViewY(p.Y), h)) hit = i;
+  }
+  if (hit >= 0) {
+    // A press on a selected point keeps the selection so that all of it can be dragged.
+    if (model.Selected[hit][row] == 0 && !add) FillFlags(model.Selected, 0, g);
+    model.Selected[hit][row] = 1;
+  }
+  UpdateSelection(model, g);
+  return hit >= 0;
+}
+
+void THoopMode::SelectRect(TSculptData& model, int x0, int y0, int x1, int y1, bool add) {
+  const TGridGeometry& g = Context.Grid;
+  if (!add) FillFlags(model.Selected, 0, g);
+  const int left = std::min(x0, x1), right = std::max(x0, x1);
+  const int top = std::min(y0, y1), bottom = std::max(y0, y1);
+  const int row = Row();
+  for (int i = 0; i < g.ColumnCount; ++i) {
+    const TDPoint p = View.To(model.Vertices[i][row]);
+    const int x = ViewX(p.X), y = ViewY(p.Y);
+    if (left <= x && x <= right && top <= y && y <= bottom) model.Selected[i][row] = 1;
+  }
+  UpdateSelection(model, g);
+}
+
+void THoopMode::DragMove(TSculptData& model, double dx, double dy) {
+  const TGridGeometry& g = Context.Grid;
+  const double du = FiniteOr0(dx) / 127.0, dw = FiniteOr0(dy) / 127.0;
+  const int row = Row();
+  RestoreBase(model);
+  for (int a = 0; a < g.ColumnCount; ++a) {
+    if (!Movable(model, a)) continue;
+    const TDPoint p = View.To(model.BaseVertices[a][row]);
+    MovePoint(model, a, {p.X + du, p.Y + dw});
+  }
+  const int levels = ViewMetrics(Context.Settings).Grid;
+  if (levels > 0) SnapToGrid(model, g, levels);
+  SpreadHoopRow(model);
+}
+
+void THoopMode::UpdateFrame(TSculptData& model, bool recentre) {
+  if (model.SelectedCount < 2) return;
+  const TGridGeometry& g = Context.Grid;
+  double umin = 2, wmin = 2, umax = -2, wmax = -2;
+  bool any = false;
+  for (int i = 0; i < g.ColumnCount; ++i)
+    for (int k = 0; k < g.RowCount; ++k) {
+      if (model.Selected[i][k] != 1) continue;
+      const TDPoint p = View.To(model.Vertices[i][k]);
+      umin = std::min(umin, p.X);
+      umax = std::max(umax, p.X);
+      wmin = std::min(wmin, p.Y);
+      wmax = std::max(wmax, p.Y);
+      any = true;
+    }
+  if (!any) return;  // selection marks other than 1 give no box
+  // Corner 0 is the top left on the screen: the smallest u, the largest height.
+  model.Frame.X[0] = umin;
+  model.Frame.X[3] = umax;
+  model.Frame.Y[0] = wmax;
+  model.Frame.Y[3] = wmin;
+  NormaliseFrame(model.Frame, recentre);
+}
+
+TFramePixels THoopMode::FramePixels(const TSelectionFrame& frame) const {
+  TFramePixels p;
+  for (int c = 0; c < 4; ++c) {
+    p.X[c] = ViewX(frame.X[c]);
+    p.Y[c] = ViewY(frame.Y[c]);
+  }
+  p.CX = ViewX(frame.CentreX);
+  p.CY = ViewY(frame.CentreY);
+  return p;
+}
+
+int THoopMode::HitTest(TSculptData& model, int x, int y) {
+  if (model.SelectedCount < 2) return fhNone;
+  return FrameHitTest(Context.Settings, FramePixels(model.Frame), x, y);
+}
+
+void THoopMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
+  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
+  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const TGridGeometry& g = Context.Grid;
+  TFrameMatrix matrix;
+  TCornerDeform deform;
+  if (free) deform = FrameCornerDeform(model, code, UAt(x), WAt(y));
+  else matrix = FrameHandleMatrix(model, code, UAt(x0), WAt(y0), UAt(x), WAt(y));
+  const auto transform = [&](TDPoint p) {
+    return free ? ApplyCornerDeform(deform, p.X, p.Y) : ApplyFrameMatrix(matrix, p.X, p.Y);
+  };
+
+  const int row = Row();
+  RestoreBase(model);
+  for (int a = 0; a < g.ColumnCount; ++a) {
+    if (model.Selected[a][row] != 1 || model.Locked[a][row] != 0) continue;
+    MovePoint(model, a, transform(View.To(model.BaseVertices[a][row])));
+  }
+  const TSelectionFrame& base = model.BaseFrame;
+  for (int c = 0; c < 4; ++c) {
+    const TDPoint p = transform({base.X[c], base.Y[c]});
+    model.Frame.X[c] = p.X;
+    model.Frame.Y[c] = p.Y;
+  }
+  const TDPoint pivot = transform({base.CentreX, base.CentreY});
+  model.Frame.CentreX = pivot.X;
+  model.Frame.CentreY = pivot.Y;
+
+  // Here the snap comes after the spread; the clamp follows it, so a snapped point can
+  // never end outside the map.
+  SpreadHoopRow(model);
+  const int levels = ViewMetrics(Context.Settings).Grid;
+  if (levels > 0) {
+    SnapToGrid(model, g, levels);
+    ClampVertices(model.Vertices, g);
+    UpdateSelection(model, g);
+  }
+}
+
+void THoopMode::DragFollow(TSculptData& model, double dx, double dy) {
+  if (model.SelectedCount < 2) return;
+  double cu = model.BaseFrame.CentreX + FiniteOr0(dx) / 127.0;
+  double cw = model.BaseFrame.CentreY + FiniteOr0(dy) / 127.0;
+  const int levels = ViewMetrics(Context.Settings).Grid;
+  if (levels > 0) {
+    const double step = levels / 127.0;
+    cu = step * RoundHalfEven(cu / step);
+    cw = step * RoundHalfEven(cw / step);
+  }
+  model.Frame.CentreX = cu;
+  model.Frame.CentreY = cw;
+}
+
+}  // namespace orvane

@@ -1,0 +1,175 @@
+// The HOOP tab in the real window: a hoop point dragged with the mouse, the linked rows
+// following at their own sizes, undo, and the view of a diagonal rung.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include <QAction>
+#include <QImage>
+#include <QSettings>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/edit_image.h"
+#include "app/file_dialogs.h"
+#include "app/main_window.h"
+#include "model/view_transform.h"
+#include "modes/hoop.h"
+
+namespace orvane {
+namespace {
+
+// Saves the window when ORVANE_SCREENSHOTS names a folder, for looking at by eye.
+void Screenshot(QWidget* widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
+  if (!folder.isEmpty()) widget->grab().save(folder + "/" + name + ".png");
+}
+
+// Half the rung length of row k: the size a linked row scales the edited shape to.
+double HalfRung(const TSculptData& m, const TGridGeometry& g, int k) {
+  const TDbl3D& a = m.Vertices[0][k];
+  const TDbl3D& b = m.Vertices[g.MidColumn][k];
+  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z)) / 2;
+}
+
+class HoopTab : public testing::Test {
+ protected:
+  void Open(int rotateDegree = 30) {
+    QSettings(dir.filePath("orvane.ini"), QSettings::IniFormat).setValue("Setup/RotateDegree", rotateDegree);
+    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
+    TUserDialogs d;
+    d.Open = [this](const TFileQuestion&) { return next; };
+    d.Save = d.Open;
+    d.Message = [](TMessageKind, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
+    w->SetUserDialogs(d);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    hoop = dynamic_cast<THoopMode*>(w->ModeObject(emHoop));
+    ASSERT_NE(hoop, nullptr);
+  }
+  void ShowTab(TEditMode mode) {
+    const auto& modes = w->TabModes();
+    const auto it = std::find(modes.begin(), modes.end(), mode);
+    ASSERT_NE(it, modes.end());
+    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
+    ASSERT_EQ(w->Mode(), mode);
+  }
+  TEditImage* Image() { return w->findChild<TEditImage*>("Image"); }
+  // The pixel of point (column, edited row) in the HOOP view.
+  QPoint At(int column) {
+    const TDPoint p = hoop->Plane().To(w->Model().Vertices[column][w->Grid().HoopRow]);
+    return {hoop->ViewX(p.X), hoop->ViewY(p.Y)};
+  }
+  void Drag(QPoint from, QPoint to) {
+    QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(Image(), (from + to) / 2);
+    QTest::mouseMove(Image(), to);
+    QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, to);
+  }
+  void Trigger(const char* name) {
+    w->UpdateActions();
+    QAction* a = w->findChild<QAction*>(name);
+    ASSERT_NE(a, nullptr) << name;
+    ASSERT_TRUE(a->isVisible() && a->isEnabled()) << name;
+    a->trigger();
+  }
+  int Steps() const { return w->History().Current; }
+
+  QTemporaryDir dir;
+  std::unique_ptr<TMainFrm> w;
+  THoopMode* hoop = nullptr;
+  std::optional<TFileChoice> next;
+};
+
+TEST_F(HoopTab, DraggingAHoopPointReshapesTheLinkedRowsAtTheirSizesInOneUndoStep) {
+  Open();
+  ShowTab(emHoop);
+  const TGridGeometry& g = w->Grid();
+  const int row = g.HoopRow, small = 3, large = 14, free = 20;
+  hoop->HoopSides()[free] = 0;
+  const auto before = std::make_unique<TSculptData>(w->Model());
+  const double r = HalfRung(*before, g, row);
+  const double rSmall = HalfRung(*before, g, small), rLarge = HalfRung(*before, g, large);
+  ASSERT_GT(rLarge - rSmall, 0.2);  // two rows of clearly different size
+  const int steps = Steps();
+
+  // The top of the hoop, 20 pixels up: 10 levels at zoom 2.
+  Drag(At(8), At(8) - QPoint(0, 20));
+  EXPECT_EQ(w->DragState(), dsNone);
+  const TSculptData& now = w->Model();
+  const double lift = 10.0 / 127.0;
+  EXPECT_NEAR(now.Vertices[8][row].Y, before->Vertices[8][row].Y + lift, 1e-9);
+  EXPECT_NEAR(now.Vertices[8][row].X, before->Vertices[8][row].X, 1e-9);
+  EXPECT_NEAR(now.Vertices[8][row].Z, before->Vertices[8][row].Z, 1e-9);
+  // Each linked row's top rises by the same share of its own size.
+  EXPECT_NEAR(now.Vertices[8][small].Y - before->Vertices[8][small].Y, lift * rSmall / r, 1e-9);
+  EXPECT_NEAR(now.Vertices[8][large].Y - before->Vertices[8][large].Y, lift * rLarge / r, 1e-9);
+  EXPECT_NEAR(now.Vertices[0][large].X, before->Vertices[0][large].X, 1e-9);  // the rung stays
+  for (int i = 0; i < g.ColumnCount; ++i) EXPECT_EQ(now.Vertices[i][free], before->Vertices[i][free]) << i;
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_TRUE(w->MeshDirty());
+
+  Trigger("EditUndo");
+  EXPECT_EQ(Steps(), steps);
+  for (int k : {row, small, large})
+    for (int i = 0; i < g.ColumnCount; ++i) EXPECT_EQ(w->Model().Vertices[i][k], before->Vertices[i][k]) << k << " " << i;
+  Screenshot(w.get(), "hoop-sphere");
+}
+
+TEST_F(HoopTab, DiagonalRungWidensTheViewAndDragsStayInItsPlane) {
+  Open(45);
+  // In the BEND view every rail point is turned by 45 degrees: the rungs run diagonally.
+  ShowTab(emBend);
+  const QPoint from(1, 1), to(Image()->width() - 2, Image()->height() - 2);
+  Drag(from, to);
+  ASSERT_GT(w->Model().SelectedCount, 2);
+  Trigger("EditRotate0");
+  Trigger("ActSelectNone");
+
+  ShowTab(emHoop);
+  // The rows rebuilt between the turned rails keep their rungs close to the diagonal.
+  const double angle = std::remainder(hoop->Plane().Angle, std::numbers::pi / 2);
+  EXPECT_NEAR(std::abs(angle), std::numbers::pi / 4, 0.01);
+  const int levels = hoop->Plane().WidthLevels();
+  EXPECT_GE(levels, 355);  // up to 255 times root 2 on the exact diagonal
+  EXPECT_LE(levels, 361);
+  const TViewMetrics m = ViewMetrics(w->Settings());
+  EXPECT_EQ(Image()->Picture().width(), levels * m.Zoom + 2 * m.Margin);
+  EXPECT_EQ(Image()->Picture().height(), 255 * m.Zoom + 2 * m.Margin);
+  Screenshot(w.get(), "hoop-diagonal");
+  Screenshot(Image(), "hoop-diagonal-view");
+
+  const int row = w->Grid().HoopRow;
+  const auto before = std::make_unique<TSculptData>(w->Model());
+  const QPoint at = At(4);
+  Drag(at, at + QPoint(20, -10));
+  const TSculptData& now = w->Model();
+  const TDPoint p0 = hoop->Plane().To(before->Vertices[4][row]), p1 = hoop->Plane().To(now.Vertices[4][row]);
+  EXPECT_NEAR(p1.X - p0.X, 10.0 / 127.0, 1e-9);
+  EXPECT_NEAR(p1.Y - p0.Y, 5.0 / 127.0, 1e-9);
+  // Along the rung, nothing across it.
+  const double phi = hoop->Plane().Angle;
+  EXPECT_NEAR(now.Vertices[4][row].X - before->Vertices[4][row].X, std::cos(phi) * 10.0 / 127.0, 1e-9);
+  EXPECT_NEAR(now.Vertices[4][row].Z - before->Vertices[4][row].Z, std::sin(phi) * 10.0 / 127.0, 1e-9);
+  EXPECT_NE(now.Vertices[4][row + 4], before->Vertices[4][row + 4]);  // a linked row followed
+
+  // A background picture sits centred on the rung's midpoint.
+  QImage picture(200, 200, QImage::Format_RGB32);
+  picture.fill(QColor(40, 120, 200));
+  const QString path = dir.filePath("back.png");
+  ASSERT_TRUE(picture.save(path));
+  next = TFileChoice{path, 1};
+  Trigger("ViewLoadBkground");
+  EXPECT_TRUE(hoop->HasBackground());
+  EXPECT_TRUE(hoop->ShowBackground());
+  Screenshot(w.get(), "hoop-diagonal-background");
+  Screenshot(Image(), "hoop-diagonal-background-view");
+}
+
+}  // namespace
+}  // namespace orvane
