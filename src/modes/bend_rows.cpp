@@ -5,13 +5,11 @@
 #include <numbers>
 
 #include "model/rounding.h"
+#include "modes/rung_carry.h"
 
 namespace orvane {
 
 namespace {
-
-TDbl3D Mid(const TDbl3D& a, const TDbl3D& b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2}; }
-double Length(const TDbl3D& a, const TDbl3D& b) { return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z)); }
 
 int SectionLevel(int columns) { return columns > 1 ? RoundToInt(std::log2(double(columns - 1)), 0, 31) : 0; }
 
@@ -35,31 +33,14 @@ TChamferCount ChamferCounts(int level) {
 
 void ReshapeBendRow(TSculptData& model, const TGridGeometry& g, int k) {
   const int m = g.MidColumn;
-  const TDbl3D& a = model.Vertices[0][k];
-  const TDbl3D& b0 = model.BaseVertices[0][k];
-  const TDbl3D mc = Mid(a, model.Vertices[m][k]);
-  const TDbl3D mb = Mid(b0, model.BaseVertices[m][k]);
-  const double r = Length(a, mc);
-  const double rb = Length(b0, mb);
-  const double angle = std::atan2(a.Z - mc.Z, a.X - mc.X);
-  const double baseAngle = std::atan2(b0.Z - mb.Z, b0.X - mb.X);
-  const double ca = std::cos(angle), sa = std::sin(angle);
-  const double cb = std::cos(-baseAngle), sb = std::sin(-baseAngle);
-  const double scale = rb > 0 ? r / rb : 0.0;
+  const TRungCarry carry(model.Vertices[0][k], model.Vertices[m][k], model.BaseVertices[0][k],
+                         model.BaseVertices[m][k], 2);
   for (int i = 0; i <= g.ColumnCount - 2; ++i) {
     // The rail points are where the user put them; only the section between follows.
     if (i == 0 || i == m || model.Locked[i][k] != 0) continue;
-    TDbl3D q;
-    if (rb > 0) {
-      const TDbl3D& base = model.BaseVertices[i][k];
-      const double dx = base.X - mb.X, dy = base.Y - mb.Y, dz = base.Z - mb.Z;
-      q = {(cb * dx - sb * dz) * scale, dy * scale, (sb * dx + cb * dz) * scale};
-    } else {
-      // A committed rung of length 0 has no shape to carry: a circle of the new size.
-      const double theta = 2 * std::numbers::pi * i / (g.ColumnCount - 1);
-      q = {r * std::cos(theta), r * std::sin(theta), 0.0};
-    }
-    model.Vertices[i][k] = {mc.X + ca * q.X - sa * q.Z, mc.Y + q.Y, mc.Z + sa * q.X + ca * q.Z};
+    // A committed rung of length 0 has no shape to carry: a circle of the new size.
+    model.Vertices[i][k] = carry.HasBase() ? carry.Carry(model.BaseVertices[i][k])
+                                           : carry.Circle(2 * std::numbers::pi * i / (g.ColumnCount - 1));
   }
 }
 

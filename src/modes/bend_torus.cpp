@@ -1,6 +1,12 @@
-// BendTorus mode state and read-out.
+// BendTorus mode state: the view mapping, the read-out and the background picture.
 #include "modes/bend_torus.h"
 
+#include <exception>
+#include <utility>
+
+#include "model/draw_helpers.h"
+#include "model/image_files.h"
+#include "model/view_transform.h"
 #include "modes/section_cursor.h"
 
 namespace orvane {
@@ -17,8 +23,34 @@ constexpr TModeTraits kTraits{
 };
 }  // namespace
 
-TBendTorusMode::TBendTorusMode(TModeContext context) : TBlankMode(context, kTraits) {}
+TBendTorusMode::TBendTorusMode(TModeContext context) : Context(context) {}
+
+const TModeTraits& TBendTorusMode::Traits() const { return kTraits; }
 
 TReadout TBendTorusMode::Readout(const TSculptData&, int x, int y) { return MirroredReadout(Context.Settings, x, y); }
+
+int TBendTorusMode::ViewX(double x) const { return ToViewFalling(Context.Settings, x); }
+int TBendTorusMode::ViewY(double y) const { return ToViewFalling(Context.Settings, y); }
+double TBendTorusMode::XAt(double px) const { return FromViewFalling(Context.Settings, px); }
+double TBendTorusMode::YAt(double py) const { return FromViewFalling(Context.Settings, py); }
+
+bool TBendTorusMode::LoadBackgroundPicture(const QString& name, QString* reason) {
+  QImage a, b;
+  try {
+    if (!LoadBackground(name, a, b, 1.0, 1.0, reason)) return false;
+  } catch (const std::exception& e) {
+    if (reason) *reason = QString::fromLocal8Bit(e.what());
+    return false;
+  }
+  if (!UsableBackground(&a, &b)) {
+    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
+    return false;
+  }
+  BendTorusBackground = std::move(a);
+  BendTorusBackgroundDim = std::move(b);
+  BendTorusHasBackground = true;
+  BendTorusShowBackground = true;
+  return true;
+}
 
 }  // namespace orvane

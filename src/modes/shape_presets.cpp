@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <span>
 
 #include "modes/side_split.h"
 
@@ -10,28 +9,32 @@ namespace orvane {
 
 namespace {
 
-// The rung of row k: its middle, half its length and the direction of rail A from the
-// middle in the X-Z plane.
+// A rung from its rail A point a to its rail B point b: its middle, half its length and the
+// direction of rail A from the middle in the view plane of X and planeAxis.
 struct TRung {
   TDbl3D Mid;
   double Radius = 0.0;
   double Angle = 0.0;
 };
 
-TRung RungOf(const TVertexGrid& v, const TGridGeometry& g, int k) {
-  const TDbl3D& a = v[0][k];
-  const TDbl3D& b = v[g.MidColumn][k];
+TRung RungOf(const TDbl3D& a, const TDbl3D& b, int planeAxis) {
   TRung r;
   r.Mid = {(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2};
   r.Radius = std::sqrt((a.X - r.Mid.X) * (a.X - r.Mid.X) + (a.Y - r.Mid.Y) * (a.Y - r.Mid.Y) +
                        (a.Z - r.Mid.Z) * (a.Z - r.Mid.Z));
-  r.Angle = std::atan2(a.Z - r.Mid.Z, a.X - r.Mid.X);
+  r.Angle = std::atan2(a[planeAxis] - r.Mid[planeAxis], a.X - r.Mid.X);
   return r;
 }
 
-// The point u along the rung's direction and v up from its middle.
-TDbl3D OnRung(const TRung& r, double u, double v) {
+// BEND: the point u along row k's rung and v up from its middle.
+TDbl3D OnRowRung(const TRung& r, double u, double v) {
   return {r.Mid.X + std::cos(r.Angle) * u, r.Mid.Y + v, r.Mid.Z + std::sin(r.Angle) * u};
+}
+
+// BendTorus: the point u along a column's rung and v down from its middle, so that the
+// section's rows run downwards in Z first from rail A.
+TDbl3D OnColumnRung(const TRung& r, double u, double v) {
+  return {r.Mid.X + std::cos(r.Angle) * u, r.Mid.Y + std::sin(r.Angle) * u, r.Mid.Z - v};
 }
 
 void ClosePoles(TVertexGrid& v, const TGridGeometry& g) {
@@ -42,52 +45,86 @@ void ClosePoles(TVertexGrid& v, const TGridGeometry& g) {
   }
 }
 
-// Columns 1 .. C-2 on the circle of the rung; locked ones stay when locks is given.
+// Row k's columns 1 .. C-2 on the circle of its rung; locked ones stay when locks is given.
 void RoundRow(TVertexGrid& v, const TGridGeometry& g, int k, const TFlagPlane* locks) {
-  const TRung r = RungOf(v, g, k);
+  const TRung r = RungOf(v[0][k], v[g.MidColumn][k], 2);
   for (int i = 1; i <= g.ColumnCount - 2; ++i) {
     if (locks && (*locks)[i][k] != 0) continue;
-    const double theta = 2 * std::numbers::pi * i / (g.ColumnCount - 1);
-    v[i][k] = OnRung(r, r.Radius * std::cos(theta), r.Radius * std::sin(theta));
+    const TDPoint p = RingPoint({}, g.ColumnCount - 1, r.Radius, i);
+    v[i][k] = OnRowRung(r, p.X, p.Y);
   }
 }
 
 void PolygonRow(TSculptData& model, const TGridGeometry& g, int k, std::span<const int> split) {
-  const TRung r = RungOf(model.Vertices, g, k);
-  const int s = int(split.size());
-  const auto corner = [&](int q) {
-    const double phi = 2 * std::numbers::pi * q / s;
-    return TDPoint{r.Radius * std::cos(phi), r.Radius * std::sin(phi)};
-  };
-  int i = 0;
-  for (int q = 0; q < s; ++q) {
-    const int n = split[q];
-    const TDPoint from = corner(q), to = corner(q + 1);
-    for (int j = 0; j < n; ++j, ++i) {
-      if (i > g.ColumnCount - 2 || model.Locked[i][k] != 0) continue;
-      const double u = ((n - j) * from.X + j * to.X) / n;
-      const double w = ((n - j) * from.Y + j * to.Y) / n;
-      model.Vertices[i][k] = OnRung(r, u, w);
-    }
+  const TRung r = RungOf(model.Vertices[0][k], model.Vertices[g.MidColumn][k], 2);
+  for (int i = 0; i <= g.ColumnCount - 2; ++i) {
+    if (model.Locked[i][k] != 0) continue;
+    const TDPoint p = RingPoint(split, g.ColumnCount - 1, r.Radius, i);
+    model.Vertices[i][k] = OnRowRung(r, p.X, p.Y);
   }
 }
 
 }  // namespace
 
-bool BendShapePreset(TSculptData& model, const TGridGeometry& g, int sides) {
-  std::span<const int> split;
-  if (sides != 0) {
-    split = SideSplit(SideSplitLevel(g.ColumnCount - 1), sides);
-    // A table row that does not cover the ring would leave columns behind.
-    int total = 0;
-    for (int n : split) total += n;
-    if (split.empty() || total != g.ColumnCount - 1) return false;
+std::optional<std::span<const int>> PresetSplit(int sides, int segments) {
+  if (sides == 0) return std::span<const int>();
+  const std::span<const int> split = SideSplit(SideSplitLevel(segments), sides);
+  // A table row that does not cover the ring would leave points behind.
+  int total = 0;
+  for (int n : split) total += n;
+  if (split.empty() || total != segments) return std::nullopt;
+  return split;
+}
+
+TDPoint RingPoint(std::span<const int> split, int segments, double r, int j) {
+  if (split.empty()) {
+    const double theta = 2 * std::numbers::pi * j / segments;
+    return {r * std::cos(theta), r * std::sin(theta)};
   }
+  const int s = int(split.size());
+  const auto corner = [&](int q) {
+    const double phi = 2 * std::numbers::pi * q / s;
+    return TDPoint{r * std::cos(phi), r * std::sin(phi)};
+  };
+  int first = 0;  // the ring point at the side's start corner
+  for (int q = 0; q < s; ++q) {
+    const int n = split[q];
+    if (j < first + n) {
+      const TDPoint from = corner(q), to = corner(q + 1);
+      const int t = j - first;
+      return {((n - t) * from.X + t * to.X) / n, ((n - t) * from.Y + t * to.Y) / n};
+    }
+    first += n;
+  }
+  return corner(0);  // the closing point repeats the first
+}
+
+bool BendShapePreset(TSculptData& model, const TGridGeometry& g, int sides) {
+  const auto split = PresetSplit(sides, g.ColumnCount - 1);
+  if (!split) return false;
   ClosePoles(model.Vertices, g);
   for (int k = 1; k <= g.RowCount - 2; ++k) {
     if (sides == 0) RoundRow(model.Vertices, g, k, &model.Locked);
-    else PolygonRow(model, g, k, split);
+    else PolygonRow(model, g, k, *split);
     model.Vertices[g.ColumnCount - 1][k] = model.Vertices[0][k];
+  }
+  ClampVertices(model.Vertices, g);
+  UpdateSelection(model, g);
+  return true;
+}
+
+bool BendTorusShapePreset(TSculptData& model, const TGridGeometry& g, int sides) {
+  const auto split = PresetSplit(sides, g.RowCount - 1);
+  if (!split) return false;
+  const int railA = g.RowCount - 1, railB = g.MidRow;
+  for (int i = 0; i <= g.ColumnCount - 2; ++i) {
+    const TRung r = RungOf(model.Vertices[i][railA], model.Vertices[i][railB], 1);
+    for (int k = 0; k <= g.RowCount - 2; ++k) {
+      if (model.Locked[i][k] != 0) continue;
+      const TDPoint p = RingPoint(*split, g.RowCount - 1, r.Radius, k);
+      model.Vertices[i][k] = OnColumnRung(r, p.X, p.Y);
+    }
+    model.Vertices[i][railA] = model.Vertices[i][0];
   }
   ClampVertices(model.Vertices, g);
   UpdateSelection(model, g);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "modes/bend_profiles.h"
 
@@ -35,10 +36,17 @@ TEST(BendProfiles, ShapesOfTheTypes) {
   const TBendProfiles p = BuildBendProfiles();
   // 33 columns: n = 4 points per line piece, 8 per quarter arc.
   const TDPoints& square = p.Profile(2, ar32x32);
-  EXPECT_EQ(square[4], (TDPoint{0, 1}));   // up the rail A side
+  const TDPoint squareWant[] = {{0, 0}, {0, 0.25}, {0, 0.5}, {0, 0.75}, {0, 1}};  // up the rail A side
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(square[i], squareWant[i]) << i;
   EXPECT_EQ(square[8], (TDPoint{0.5, 1}));
+  EXPECT_EQ(square[16], (TDPoint{1, 0}));
   EXPECT_EQ(square[24], (TDPoint{0.5, -1}));
+  EXPECT_EQ(square[32], (TDPoint{0, 0}));
   const TDPoints& round = p.Profile(3, ar32x32);
+  // Half way up the first quarter arc.
+  EXPECT_NEAR(round[4].X, 0.5 - 0.5 * std::cos(std::numbers::pi / 4), 1e-12);
+  EXPECT_NEAR(round[4].Y, std::sin(std::numbers::pi / 4), 1e-12);
+  EXPECT_NEAR(round[4].X, 0.1464, 1e-4);
   EXPECT_NEAR(round[8].X, 0.5, 1e-12);  // the top of the circle
   EXPECT_NEAR(round[8].Y, 1, 1e-12);
   EXPECT_NEAR(round[24].Y, -1, 1e-12);

@@ -1,0 +1,182 @@
+// BendTorus editing: picking and selecting rail points, moving and transforming them, the frame.
+#include <algorithm>
+#include <cmath>
+
+#include "model/grid_ops.h"
+#include "model/rounding.h"
+#include "model/view_transform.h"
+#include "modes/bend_torus.h"
+
+namespace orvane {
+
+namespace {
+
+double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
+
+}  // namespace
+
+void TBendTorusMode::RestoreBase(TSculptData& model) const {
+  const TGridGeometry& g = Context.Grid;
+  for (int i = 0; i < g.ColumnCount; ++i)
+    std::copy_n(&model.BaseVertices[i][0], g.RowCount, &model.Vertices[i][0]);
+}
+
+void TBendTorusMode::SnapIfGrid(TSculptData& model) const {
+  const int levels = ViewMetrics(Context.Settings).Grid;
+  if (levels > 0) SnapToGrid(model, Context.Grid, levels);
+}
+
+void TBendTorusMode::Finish(TSculptData& model) const {
+  Rebuild(model);
+  ClampVertices(model.Vertices, Context.Grid);
+  UpdateSelection(model, Context.Grid);
+}
+
+bool TBendTorusMode::Press(TSculptData& model, int x, int y, bool add) {
+  const TGridGeometry& g = Context.Grid;
+  const int h = MarkerSize(Context.Settings);
+  int hitColumn = -1, hitRow = -1;
+  // From the last distinct column down, rail A first: the higher column wins where markers
+  // overlap (column C-1 repeats column 0 and is not looked at).
+  for (int i = g.ColumnCount - 2; i >= 0 && hitColumn < 0; --i)
+    for (int rail : Rails()) {
+      const TDbl3D& v = model.Vertices[i][rail];
+      if (InSquare(x, y, ViewX(v.X), ViewY(v.Y), h)) {
+        hitColumn = i;
+        hitRow = rail;
+        break;
+      }
+    }
+  if (hitColumn >= 0) {
+    // A press on a selected point keeps the selection so that all of it can be dragged.
+    if (model.Selected[hitColumn][hitRow] == 0 && !add) FillFlags(model.Selected, 0, g);
+    model.Selected[hitColumn][hitRow] = 1;
+  }
+  UpdateSelection(model, g);
+  return hitColumn >= 0;
+}
+
+void TBendTorusMode::SelectRect(TSculptData& model, int x0, int y0, int x1, int y1, bool add) {
+  const TGridGeometry& g = Context.Grid;
+  if (!add) FillFlags(model.Selected, 0, g);
+  const int left = std::min(x0, x1), right = std::max(x0, x1);
+  const int top = std::min(y0, y1), bottom = std::max(y0, y1);
+  for (int i = 0; i < g.ColumnCount; ++i)
+    for (int rail : Rails()) {
+      const TDbl3D& v = model.Vertices[i][rail];
+      const int x = ViewX(v.X), y = ViewY(v.Y);
+      if (left <= x && x <= right && top <= y && y <= bottom) model.Selected[i][rail] = 1;
+    }
+  UpdateSelection(model, g);
+}
+
+void TBendTorusMode::DragMove(TSculptData& model, double dx, double dy) {
+  const TGridGeometry& g = Context.Grid;
+  // Both axes fall: dragging right lowers X, dragging up (dy > 0) raises Y.
+  const double dX = -FiniteOr0(dx) / 127.0;
+  const double dY = FiniteOr0(dy) / 127.0;
+  // Every step starts from the committed grid, so columns whose rails come back are whole again.
+  RestoreBase(model);
+  for (int i = 0; i < g.ColumnCount; ++i)
+    for (int rail : Rails()) {
+      if (model.Selected[i][rail] == 0 || model.Locked[i][rail] != 0) continue;
+      model.Vertices[i][rail].X = model.BaseVertices[i][rail].X + dX;
+      model.Vertices[i][rail].Y = model.BaseVertices[i][rail].Y + dY;
+    }
+  SnapIfGrid(model);
+  Finish(model);
+}
+
+void TBendTorusMode::UpdateFrame(TSculptData& model, bool recentre) {
+  if (model.SelectedCount < 2) return;
+  const TGridGeometry& g = Context.Grid;
+  double xmin = 2, ymin = 2, xmax = -2, ymax = -2;
+  bool any = false;
+  for (int i = 0; i < g.ColumnCount; ++i)
+    for (int k = 0; k < g.RowCount; ++k) {
+      if (model.Selected[i][k] != 1) continue;
+      const TDbl3D& v = model.Vertices[i][k];
+      xmin = std::min(xmin, v.X);
+      xmax = std::max(xmax, v.X);
+      ymin = std::min(ymin, v.Y);
+      ymax = std::max(ymax, v.Y);
+      any = true;
+    }
+  if (!any) return;  // selection marks other than 1 give no box
+  // Corner 0 is the top left on the screen: the largest X and the largest Y.
+  model.Frame.X[0] = xmax;
+  model.Frame.X[3] = xmin;
+  model.Frame.Y[0] = ymax;
+  model.Frame.Y[3] = ymin;
+  NormaliseFrame(model.Frame, recentre);
+}
+
+TFramePixels TBendTorusMode::FramePixels(const TSelectionFrame& frame) const {
+  TFramePixels p;
+  for (int c = 0; c < 4; ++c) {
+    p.X[c] = ViewX(frame.X[c]);
+    p.Y[c] = ViewY(frame.Y[c]);
+  }
+  p.CX = ViewX(frame.CentreX);
+  p.CY = ViewY(frame.CentreY);
+  return p;
+}
+
+int TBendTorusMode::HitTest(TSculptData& model, int x, int y) {
+  if (model.SelectedCount < 2) return fhNone;
+  return FrameHitTest(Context.Settings, FramePixels(model.Frame), x, y);
+}
+
+void TBendTorusMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
+  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
+  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const TGridGeometry& g = Context.Grid;
+  TFrameMatrix matrix;
+  TCornerDeform deform;
+  if (free) deform = FrameCornerDeform(model, code, XAt(x), YAt(y));
+  else matrix = FrameHandleMatrix(model, code, XAt(x0), YAt(y0), XAt(x), YAt(y));
+  const auto transform = [&](double px, double py) {
+    return free ? ApplyCornerDeform(deform, px, py) : ApplyFrameMatrix(matrix, px, py);
+  };
+
+  RestoreBase(model);
+  for (int i = 0; i < g.ColumnCount; ++i)
+    for (int rail : Rails()) {
+      if (model.Selected[i][rail] != 1 || model.Locked[i][rail] != 0) continue;
+      const TDbl3D& b = model.BaseVertices[i][rail];
+      const TDPoint p = transform(b.X, b.Y);
+      model.Vertices[i][rail].X = p.X;
+      model.Vertices[i][rail].Y = p.Y;
+    }
+  const TSelectionFrame& base = model.BaseFrame;
+  for (int c = 0; c < 4; ++c) {
+    const TDPoint p = transform(base.X[c], base.Y[c]);
+    model.Frame.X[c] = p.X;
+    model.Frame.Y[c] = p.Y;
+  }
+  const TDPoint pivot = transform(base.CentreX, base.CentreY);
+  model.Frame.CentreX = pivot.X;
+  model.Frame.CentreY = pivot.Y;
+
+  // Here the columns are rebuilt before the snap.
+  Rebuild(model);
+  SnapIfGrid(model);
+  ClampVertices(model.Vertices, g);
+  UpdateSelection(model, g);
+}
+
+void TBendTorusMode::DragFollow(TSculptData& model, double dx, double dy) {
+  if (model.SelectedCount < 2) return;
+  double cx = model.BaseFrame.CentreX - FiniteOr0(dx) / 127.0;
+  double cy = model.BaseFrame.CentreY + FiniteOr0(dy) / 127.0;
+  const int levels = ViewMetrics(Context.Settings).Grid;
+  if (levels > 0) {
+    const double step = levels / 127.0;
+    cx = step * RoundHalfEven(cx / step);
+    cy = step * RoundHalfEven(cy / step);
+  }
+  model.Frame.CentreX = cx;
+  model.Frame.CentreY = cy;
+}
+
+}  // namespace orvane
