@@ -30,7 +30,8 @@ const std::vector<TDragMode>& DragModes() {
       {emBend, stSphere, {ar32x32, ar4x256}, nullptr},
       {emHoop, stSphere, {ar32x32, ar4x256}, nullptr},
       {emClay, stSphere, {ar32x32, ar4x256}, nullptr},
-      {emBendTorus, stTorus, {ar32x32, ar4x256}, nullptr},
+      // Its rails are rows: the most columns (256x4) draw and rebuild the most.
+      {emBendTorus, stTorus, {ar32x32, ar256x4}, nullptr},
   };
   return modes;
 }

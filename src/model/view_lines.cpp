@@ -7,43 +7,76 @@ namespace orvane {
 
 namespace {
 
-// Pixels x0 .. x1-1 of row y, clipped.
-void Span(QImage& image, int y, int x0, int x1, QRgb colour) {
-  if (y < 0 || y >= image.height()) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, image.width());
-  if (x0 >= x1) return;
-  QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-  std::fill(row + x0, row + x1, colour);
-}
+// The image's pixels, looked up once per line: scanLine() checks for sharing at every call,
+// which cost more than the plotting itself on long slanted lines.
+struct TPixels {
+  uchar* Bits;
+  qsizetype Stride;
+  int Width, Height;
 
-void Pixel(QImage& image, int x, int y, QRgb colour) {
-  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
-  reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
-}
+  explicit TPixels(QImage& image)
+      : Bits(image.bits()), Stride(image.bytesPerLine()), Width(image.width()), Height(image.height()) {}
+  QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(Bits + y * Stride); }
+
+  // Pixels x0 .. x1-1 of row y, clipped.
+  void Span(int y, int x0, int x1, QRgb colour) const {
+    if (y < 0 || y >= Height) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, Width);
+    if (x0 >= x1) return;
+    std::fill(Row(y) + x0, Row(y) + x1, colour);
+  }
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+  void Pixel(int x, int y, QRgb colour) const {
+    if (x < 0 || y < 0 || x >= Width || y >= Height) return;
+    Row(y)[x] = colour;
+  }
+};
 
 }  // namespace
 
 void PlotViewLine(QImage& image, int x1, int y1, int x2, int y2, QRgb colour) {
   if (x1 == x2 && y1 == y2) return;
+  if (image.isNull()) return;
   colour |= 0xFF000000u;
+  const TPixels pixels(image);
   // Straight lines leave out the pixel at the larger coordinate, as QPainter's do.
   if (y1 == y2) {
-    if (x2 > x1) Span(image, y1, x1, x2, colour);
-    else Span(image, y1, x2 + 1, x1 + 1, colour);
+    if (x2 > x1) pixels.Span(y1, x1, x2, colour);
+    else pixels.Span(y1, x2 + 1, x1 + 1, colour);
     return;
   }
   if (x1 == x2) {
     const int top = y2 > y1 ? y1 : y2 + 1, bottom = y2 > y1 ? y2 : y1 + 1;
-    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) Pixel(image, x1, y, colour);
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) pixels.Pixel(x1, y, colour);
     return;
   }
   // Slanted lines: Bresenham's pixels from the start, the end pixel left out.
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
   int error = dx + dy;
+  if (pixels.Inside(x1, y1) && pixels.Inside(x2, y2)) {
+    // The whole line is in the image: walk a pixel pointer, no clipping per pixel.
+    QRgb* at = pixels.Row(y1) + x1;
+    const qsizetype down = stepY * (pixels.Stride / qsizetype(sizeof(QRgb)));
+    for (int x = x1, y = y1; x != x2 || y != y2;) {
+      *at = colour;
+      const int twice = 2 * error;
+      if (twice >= dy) {
+        error += dy;
+        x += stepX;
+        at += stepX;
+      }
+      if (twice <= dx) {
+        error += dx;
+        y += stepY;
+        at += down;
+      }
+    }
+    return;
+  }
   for (int x = x1, y = y1; x != x2 || y != y2;) {
-    Pixel(image, x, y, colour);
+    pixels.Pixel(x, y, colour);
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;

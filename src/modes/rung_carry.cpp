@@ -11,6 +11,13 @@ double Distance(const TDbl3D& a, const TDbl3D& b) {
   return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
 }
 
+// The unit vector of (x, y); along +X for a zero vector, as atan2(0, 0) = 0 gives.
+TDPoint Direction(double x, double y) {
+  const double length = std::sqrt(x * x + y * y);
+  if (!(length > 0)) return {1.0, 0.0};
+  return {x / length, y / length};
+}
+
 }  // namespace
 
 TRungCarry::TRungCarry(const TDbl3D& a, const TDbl3D& b, const TDbl3D& baseA, const TDbl3D& baseB, int planeAxis)
@@ -18,12 +25,14 @@ TRungCarry::TRungCarry(const TDbl3D& a, const TDbl3D& b, const TDbl3D& baseA, co
   Half = Distance(a, Mid);
   BaseHalf = Distance(baseA, BaseMid);
   Scale = BaseHalf > 0 ? Half / BaseHalf : 0.0;
-  const double angle = std::atan2(a[W] - Mid[W], a.X - Mid.X);
-  const double baseAngle = std::atan2(baseA[W] - BaseMid[W], baseA.X - BaseMid.X);
-  CosA = std::cos(angle);
-  SinA = std::sin(angle);
-  CosB = std::cos(-baseAngle);
-  SinB = std::sin(-baseAngle);
+  // The directions of rail A from the middles, as unit vectors in the view plane: the same
+  // turn as through their angles, without the trigonometry (a drag rebuilds every column).
+  const TDPoint along = Direction(a.X - Mid.X, a[W] - Mid[W]);
+  const TDPoint baseAlong = Direction(baseA.X - BaseMid.X, baseA[W] - BaseMid[W]);
+  CosA = along.X;
+  SinA = along.Y;
+  CosB = baseAlong.X;
+  SinB = -baseAlong.Y;
 }
 
 TDbl3D TRungCarry::Place(double along, double across, double normal) const {
