@@ -1,6 +1,7 @@
 // One drag step of every drawing mode, as the main window runs it for a mouse move while
 // points are dragged: DragMove, UpdateFrame, DragFollow, Draw, the read-out and the cursor.
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -23,12 +24,22 @@ struct TDragMode {
   std::function<void(TBenchWorld&, TMode&)> Setup;
 };
 
+// The HOOP view is widest (255 root 2 levels) when the edited row's rung runs diagonally.
+void TurnHoopRowDiagonal(TBenchWorld& w, TMode&) {
+  const int row = w.Grid.HoopRow;
+  for (int i = 0; i < w.Grid.ColumnCount; ++i) {
+    TDbl3D& v = w.Model.Vertices[i][row];
+    v = {(v.X - v.Z) * std::numbers::sqrt2 / 2, v.Y, (v.X + v.Z) * std::numbers::sqrt2 / 2};
+  }
+  UpdateSelection(w.Model, w.Grid);
+}
+
 const std::vector<TDragMode>& DragModes() {
   static const std::vector<TDragMode> modes = {
       {emLathe, stSphere, kLatheAspects, nullptr},
       {emExtrude, stSphere, {ar32x32, ar4x256}, [](TBenchWorld& w, TMode&) { w.View.SymmetryMode = 4; }},
       {emBend, stSphere, {ar32x32, ar4x256}, nullptr},
-      {emHoop, stSphere, {ar32x32, ar4x256}, nullptr},
+      {emHoop, stSphere, {ar32x32, ar4x256}, TurnHoopRowDiagonal},
       {emClay, stSphere, {ar32x32, ar4x256}, nullptr},
       // Its rails are rows: the most columns (256x4) draw and rebuild the most.
       {emBendTorus, stTorus, {ar32x32, ar256x4}, nullptr},

@@ -71,7 +71,7 @@ class THoopMode : public TMode {
 
  private:
   void BuildOutline(const TSculptData& model);
-  void DrawBackground(QImage& image) const;
+  void DrawBackground(QImage& image);
   void DrawHoopAxes(QImage& image) const;
   void DrawHoopLine(QImage& image) const;
   void DrawMarkers(QImage& image, const TSculptData& model) const;
@@ -91,6 +91,7 @@ class THoopMode : public TMode {
   bool HoopHasBackground = false;
   bool HoopShowBackground = false;
   std::vector<TDPoint> Outline;  // plane coordinates, kept between draws
+  QImage Mask;                   // the outline's mask in the picture's pixels
 };
 
 }  // namespace orvane

@@ -36,7 +36,7 @@ void THoopMode::BuildOutline(const TSculptData& model) {
   Outline.push_back(View.To(model.Vertices[g.ColumnCount - 1][row]));
 }
 
-void THoopMode::DrawBackground(QImage& image) const {
+void THoopMode::DrawBackground(QImage& image) {
   const TViewMetrics vm = ViewMetrics(Context.Settings);
   const int z = vm.Zoom, margin = vm.Margin;
   const int w = View.WidthLevels() * z + 2 * margin, h = 255 * z + 2 * margin;
@@ -49,7 +49,9 @@ void THoopMode::DrawBackground(QImage& image) const {
   if (HoopShowBackground && UsableBackground(&HoopBackground, &HoopBackgroundDim)) {
     // The mask holds the outline relative to the picture, whose middle is the rung's midpoint.
     const int P = HoopBackground.width(), Q = HoopBackground.height();
-    QImage mask(P, Q, QImage::Format_RGB32);
+    // Kept between draws: a fresh 513 x 513 picture per drag step costs more than its fill.
+    QImage& mask = Mask;
+    if (mask.size() != QSize(P, Q) || mask.format() != QImage::Format_RGB32) mask = QImage(P, Q, QImage::Format_RGB32);
     mask.fill(Qt::white);
     {
       QPolygon inPicture;

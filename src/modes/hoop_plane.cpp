@@ -17,11 +17,11 @@ double RungAngle(double dx, double dz) {
 }
 
 TDPoint THoopPlane::To(const TDbl3D& p) const {
-  return {std::cos(Angle) * (p.X - CentreX) + std::sin(Angle) * (p.Z - CentreZ) + Shift, p.Y};
+  return {Cos * (p.X - CentreX) + Sin * (p.Z - CentreZ) + Shift, p.Y};
 }
 
 TDbl3D THoopPlane::From(double u, double w) const {
-  return {std::cos(Angle) * (u - Shift) + CentreX, w, std::sin(Angle) * (u - Shift) + CentreZ};
+  return {Cos * (u - Shift) + CentreX, w, Sin * (u - Shift) + CentreZ};
 }
 
 int THoopPlane::WidthLevels() const { return RoundToInt(Width * 127.0, 0, 4 * 255); }
@@ -31,6 +31,8 @@ THoopPlane FitHoopPlane(const TDbl3D& a, const TDbl3D& b) {
   const double ax = std::isfinite(a.X) ? a.X : 0.0, az = std::isfinite(a.Z) ? a.Z : 0.0;
   const double bx = std::isfinite(b.X) ? b.X : 0.0, bz = std::isfinite(b.Z) ? b.Z : 0.0;
   plane.Angle = RungAngle(bx - ax, bz - az);
+  plane.Cos = std::cos(plane.Angle);
+  plane.Sin = std::sin(plane.Angle);
   plane.CentreX = (ax + bx) / 2;
   plane.CentreZ = (az + bz) / 2;
   plane.Shift = 0.0;

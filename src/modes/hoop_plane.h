@@ -12,6 +12,8 @@ double RungAngle(double dx, double dz);
 // The plane is fitted once per activation and stays while the rung moves.
 struct THoopPlane {
   double Angle = 0.0;    // direction of the rung in the X-Z plane
+  double Cos = 1.0;      // its cosine and sine, worked out once per fit
+  double Sin = 0.0;
   double CentreX = 0.0;  // the rung's midpoint
   double CentreZ = 0.0;
   double Width = 255.0 / 127.0;  // the view's width in model units
