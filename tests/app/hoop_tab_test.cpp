@@ -171,5 +171,41 @@ TEST_F(HoopTab, DiagonalRungWidensTheViewAndDragsStayInItsPlane) {
   Screenshot(Image(), "hoop-diagonal-background-view");
 }
 
+TEST_F(HoopTab, CommandsRunThroughTheirMenuActionsAndUndo) {
+  struct Case {
+    const char* Action;
+    int Steps;  // a preset records a second identical step
+    bool Reshapes = true;  // the default sphere's rows are circles already
+  };
+  const Case cases[] = {{"EditRotate0", 1}, {"EditRotate1", 1}, {"EditHorizontal", 1}, {"EditVertical", 1},
+                        {"EditEqual", 1},   {"EditSmooth", 1},  {"ShapeOctagon", 2},   {"ShapePrism", 2},
+                        {"ShapeCylinder", 2, false}};
+  Open();
+  ShowTab(emHoop);
+  const int row = w->Grid().HoopRow;
+  for (const Case& c : cases) {
+    // A band round the upper half of the hoop: columns 1 .. 15 of the edited row.
+    Drag(QPoint(1, 1), QPoint(Image()->width() - 2, At(0).y() - 3));
+    ASSERT_EQ(w->Model().SelectedCount, 15) << c.Action;
+    const auto before = std::make_unique<TSculptData>(w->Model());
+    const int steps = Steps();
+    Trigger(c.Action);
+    EXPECT_EQ(Steps(), steps + c.Steps) << c.Action;
+    int moved = 0;
+    for (int i = 0; i < w->Grid().ColumnCount; ++i) moved += w->Model().Vertices[i][row] == before->Vertices[i][row] ? 0 : 1;
+    if (!c.Reshapes) moved = 1;
+    EXPECT_GT(moved, 0) << c.Action;
+    // The linked rows took the new shape too.
+    if (c.Reshapes) {
+      EXPECT_NE(w->Model().Vertices[5][row + 6], before->Vertices[5][row + 6]) << c.Action;
+    }
+    for (int k = 0; k < c.Steps; ++k) Trigger("EditUndo");
+    for (int i = 0; i < w->Grid().ColumnCount; ++i)
+      ASSERT_EQ(w->Model().Vertices[i][row], before->Vertices[i][row]) << c.Action << " " << i;
+  }
+  Trigger("ShapeOctagon");
+  Screenshot(Image(), "hoop-octagon-view");
+}
+
 }  // namespace
 }  // namespace orvane
