@@ -1,8 +1,15 @@
-// EXTRUDE mode state: the section cursor, its marks and the read-out.
+// EXTRUDE mode state: the section cursor and its marks, the view mapping, the read-out and
+// the background picture.
 #include "modes/extrude.h"
 
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "model/draw_helpers.h"
+#include "model/image_files.h"
 #include "model/marks.h"
-#include "model/types.h"
+#include "model/view_transform.h"
 #include "modes/section_cursor.h"
 
 namespace orvane {
@@ -19,10 +26,13 @@ constexpr TModeTraits kExtrudeTraits{
 };
 }  // namespace
 
-TExtrudeMode::TExtrudeMode(TModeContext context) : TBlankMode(context, kExtrudeTraits) { FillMarks(Sides, 1); }
+TExtrudeMode::TExtrudeMode(TModeContext context) : Context(context) { FillMarks(Sides, 1); }
 
-// Row 0 of a TORUS is the seam twin of row R-1: the cursor stays off it.
-void TExtrudeMode::Activated(TSculptData& model) {
+const TModeTraits& TExtrudeMode::Traits() const { return kExtrudeTraits; }
+
+// Row 0 of a TORUS is the seam twin of row R-1: the cursor stays off it. Moved before the
+// view is drawn, so the overlay marks name the row the view shows.
+void TExtrudeMode::Activate(TSculptData& model) {
   TGridGeometry& g = Context.Grid;
   if (model.SculptType == stTorus && g.ExtrudeRow == 0) g.ExtrudeRow = g.RowCount - 1;
 }
@@ -36,5 +46,46 @@ void TExtrudeMode::StepSection(const TSculptData& model, bool up) {
 std::string TExtrudeMode::SectionLabel() const { return RowCursorLabel(Context.Grid, Context.Grid.ExtrudeRow); }
 
 int TExtrudeMode::SidesFirstIndex(const TSculptData& model) const { return model.SculptType == stTorus ? 0 : 1; }
+
+int TExtrudeMode::SymmetryMode() const {
+  const int mode = Context.View ? Context.View->SymmetryMode : 0;
+  return mode >= 0 && mode <= 4 ? mode : 0;
+}
+
+int TExtrudeMode::SectionRow() const {
+  const TGridGeometry& g = Context.Grid;
+  if (g.ExtrudeRow >= 0 && g.ExtrudeRow < g.RowCount) return g.ExtrudeRow;
+  return std::min(g.CapRows, g.RowCount - 1);
+}
+
+std::pair<int, int> TExtrudeMode::SectionRows(const TSculptData& model) const {
+  const int row = SectionRow();
+  if (model.SculptType == stSphere && row == Context.Grid.CapRows) return {0, row};
+  return {row, row};
+}
+
+int TExtrudeMode::ViewX(double x) const { return ToViewFalling(Context.Settings, x); }
+int TExtrudeMode::ViewY(double y) const { return ToViewFalling(Context.Settings, y); }
+double TExtrudeMode::XAt(double px) const { return FromViewFalling(Context.Settings, px); }
+double TExtrudeMode::YAt(double py) const { return FromViewFalling(Context.Settings, py); }
+
+bool TExtrudeMode::LoadExtrudeBackground(const QString& name, QString* reason) {
+  QImage a, b;
+  try {
+    if (!LoadBackground(name, a, b, 1.0, 1.0, reason)) return false;
+  } catch (const std::exception& e) {
+    if (reason) *reason = QString::fromLocal8Bit(e.what());
+    return false;
+  }
+  if (!UsableBackground(&a, &b)) {
+    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
+    return false;
+  }
+  ExtrudeBackground = std::move(a);
+  ExtrudeBackgroundDim = std::move(b);
+  ExtrudeHasBackground = true;
+  ExtrudeShowBackground = true;
+  return true;
+}
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "model/loaded_grid.h"
 #include "model/types.h"
 #include "modes/bend_text.h"
+#include "modes/extrude_text.h"
 #include "modes/lathe_text.h"
 #include "modes/shape_presets.h"
 
@@ -15,6 +16,13 @@ namespace {
 bool BuildFromLatheText(QByteArrayView text, TVertexGrid& vertices, const TGridGeometry& grid, QString* reason) {
   if (ReadLatheText(text, vertices, grid, reason) != kLatheTextOk) return false;
   SpreadColumnZero(vertices, grid);
+  return true;
+}
+
+// The top cap and the wall come back from the bottom cap.
+bool BuildFromExtrudeText(QByteArrayView text, TVertexGrid& vertices, const TGridGeometry& grid, QString* reason) {
+  if (ReadExtrudeText(text, vertices, grid, reason) != kExtrudeTextOk) return false;
+  BuildFromCap(vertices, grid);
   return true;
 }
 
@@ -35,7 +43,7 @@ struct TModeTextReader {
 // One line per kind of mode text.
 constexpr TModeTextReader kReaders[] = {
     {TModeTextKind::Lathe, "LATHE", BuildFromLatheText, LatheText},
-    {TModeTextKind::Extrude, "EXTRUDE", nullptr, nullptr},
+    {TModeTextKind::Extrude, "EXTRUDE", BuildFromExtrudeText, ExtrudeText},
     {TModeTextKind::Bend, "BEND", BuildFromBendText, BendText},
 };
 

@@ -9,6 +9,7 @@
 #include "model/obj_import.h"
 #include "model/sculpt_map.h"
 #include "modes/bend_text.h"
+#include "modes/extrude_text.h"
 #include "modes/lathe_text.h"
 #include "modes/mode_text_load.h"
 
@@ -96,6 +97,10 @@ bool WriteLatheText(const TWriteSource& s, QString& name, QString* reason) {
   return SaveLatheText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason);
 }
 
+bool WriteExtrudeText(const TWriteSource& s, QString& name, QString* reason) {
+  return SaveExtrudeText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason);
+}
+
 bool WriteBendText(const TWriteSource& s, QString& name, QString* reason) {
   return SaveBendText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason);
 }
@@ -107,7 +112,7 @@ const TModelFormat kFormats[] = {
     {"obj", "OBJ File(Mesh of Triangles)", ".obj", "", ReadObj, WriteObjTriangles, false, true},
     {"obj-quads", "OBJ File(Mesh of Quadrangles)", ".obj", "", ReadObj, WriteObjQuadrangles, false, true},
     {"lathe", "LATHE Text File", ".txt", "", ReadModeText, WriteLatheText, true},
-    {"extrude", "EXTRUDE Text File", ".txt", "", ReadModeText, nullptr, true},
+    {"extrude", "EXTRUDE Text File", ".txt", "", ReadModeText, WriteExtrudeText, true},
     {"bend", "BEND Text File", ".txt", "", ReadModeText, WriteBendText, true},
     {"png", "", ".png", "", ReadSculptMap, WriteSculptMap},
     {"bmp", "", ".bmp", "", ReadSculptMap, nullptr},

@@ -1,0 +1,173 @@
+// EXTRUDE editing: picking and selecting section points, moving and transforming them, the frame.
+#include <algorithm>
+#include <cmath>
+
+#include "model/grid_ops.h"
+#include "model/rounding.h"
+#include "model/view_transform.h"
+#include "modes/extrude.h"
+
+namespace orvane {
+
+namespace {
+
+double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
+
+}  // namespace
+
+void TExtrudeMode::RestoreBase(TSculptData& model) const {
+  const TGridGeometry& g = Context.Grid;
+  for (int i = 0; i < g.ColumnCount; ++i)
+    std::copy_n(&model.BaseVertices[i][0], g.RowCount, &model.Vertices[i][0]);
+}
+
+void TExtrudeMode::SnapIfGrid(TSculptData& model) const {
+  const int levels = ViewMetrics(Context.Settings).Grid;
+  if (levels > 0) SnapToGrid(model, Context.Grid, levels);
+}
+
+bool TExtrudeMode::Press(TSculptData& model, int x, int y, bool add) {
+  const TGridGeometry& g = Context.Grid;
+  const int h = MarkerSize(Context.Settings);
+  const auto [first, last] = SectionRows(model);
+  int hitColumn = -1, hitRow = -1;
+  // Rows upwards and columns upwards: the first point under the mouse wins.
+  for (int r = first; r <= last && hitRow < 0; ++r)
+    for (int i = 0; i < g.ColumnCount; ++i) {
+      const TDbl3D& v = model.Vertices[i][r];
+      if (InSquare(x, y, ViewX(v.X), ViewY(v.Y), h)) {
+        hitColumn = i;
+        hitRow = r;
+        break;
+      }
+    }
+  if (hitRow >= 0) {
+    // A press on a selected point keeps the selection so that all of it can be dragged.
+    if (model.Selected[hitColumn][hitRow] == 0 && !add) FillFlags(model.Selected, 0, g);
+    model.Selected[hitColumn][hitRow] = 1;
+  }
+  ExtrudeAxisRules(model);
+  UpdateSelection(model, g);
+  return hitRow >= 0;
+}
+
+void TExtrudeMode::SelectRect(TSculptData& model, int x0, int y0, int x1, int y1, bool add) {
+  const TGridGeometry& g = Context.Grid;
+  if (!add) FillFlags(model.Selected, 0, g);
+  const int left = std::min(x0, x1), right = std::max(x0, x1);
+  const int top = std::min(y0, y1), bottom = std::max(y0, y1);
+  const auto [first, last] = SectionRows(model);
+  for (int r = first; r <= last; ++r)
+    for (int i = 0; i < g.ColumnCount; ++i) {
+      const TDbl3D& v = model.Vertices[i][r];
+      const int x = ViewX(v.X), y = ViewY(v.Y);
+      if (left <= x && x <= right && top <= y && y <= bottom) model.Selected[i][r] = 1;
+    }
+  ExtrudeAxisRules(model);
+  UpdateSelection(model, g);
+}
+
+void TExtrudeMode::DragMove(TSculptData& model, double dx, double dy) {
+  const TGridGeometry& g = Context.Grid;
+  // The view mirrors X, so dragging right lowers X; dragging up raises Y.
+  const double dX = -FiniteOr0(dx) / 127.0;
+  const double dY = FiniteOr0(dy) / 127.0;
+  // Every step starts from the committed grid: partners and linked rows come back whole.
+  RestoreBase(model);
+  for (int k = 0; k < g.RowCount; ++k)
+    for (int i = 0; i < g.ColumnCount; ++i) {
+      if (model.Selected[i][k] == 0 || model.Locked[i][k] != 0) continue;
+      model.Vertices[i][k].X = model.BaseVertices[i][k].X + dX;
+      model.Vertices[i][k].Y = model.BaseVertices[i][k].Y + dY;
+      ApplySymmetry(model, i, k);
+    }
+  SnapIfGrid(model);
+  SpreadSection(model);
+  ClampVertices(model.Vertices, g);
+  UpdateSelection(model, g);
+}
+
+void TExtrudeMode::UpdateFrame(TSculptData& model, bool recentre) {
+  if (model.SelectedCount < 2) return;
+  const TGridGeometry& g = Context.Grid;
+  double xmin = 2, ymin = 2, xmax = -2, ymax = -2;
+  bool any = false;
+  for (int i = 0; i < g.ColumnCount; ++i)
+    for (int k = 0; k < g.RowCount; ++k) {
+      if (model.Selected[i][k] != 1) continue;
+      const TDbl3D& v = model.Vertices[i][k];
+      xmin = std::min(xmin, v.X);
+      xmax = std::max(xmax, v.X);
+      ymin = std::min(ymin, v.Y);
+      ymax = std::max(ymax, v.Y);
+      any = true;
+    }
+  if (!any) return;  // selection marks other than 1 give no box
+  // Corner 0 is the top left on the mirrored screen: the largest X and the largest Y.
+  model.Frame.X[0] = xmax;
+  model.Frame.X[3] = xmin;
+  model.Frame.Y[0] = ymax;
+  model.Frame.Y[3] = ymin;
+  NormaliseFrame(model.Frame, recentre);
+}
+
+int TExtrudeMode::HitTest(TSculptData& model, int x, int y) {
+  if (model.SelectedCount < 2) return fhNone;
+  return FrameHitTest(Context.Settings, FramePixels(model.Frame), x, y);
+}
+
+void TExtrudeMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
+  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
+  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const TGridGeometry& g = Context.Grid;
+  TFrameMatrix matrix;
+  TCornerDeform deform;
+  if (free) deform = FrameCornerDeform(model, code, XAt(x), YAt(y));
+  else matrix = FrameHandleMatrix(model, code, XAt(x0), YAt(y0), XAt(x), YAt(y));
+  const auto transform = [&](double px, double py) {
+    return free ? ApplyCornerDeform(deform, px, py) : ApplyFrameMatrix(matrix, px, py);
+  };
+
+  RestoreBase(model);
+  const auto [first, last] = SectionRows(model);
+  for (int r = first; r <= last; ++r)
+    for (int i = 0; i < g.ColumnCount; ++i) {
+      if (model.Selected[i][r] != 1 || model.Locked[i][r] != 0) continue;
+      const TDbl3D& b = model.BaseVertices[i][r];
+      const TDPoint p = transform(b.X, b.Y);
+      model.Vertices[i][r].X = p.X;
+      model.Vertices[i][r].Y = p.Y;
+      ApplySymmetry(model, i, r);
+    }
+  const TSelectionFrame& base = model.BaseFrame;
+  for (int c = 0; c < 4; ++c) {
+    const TDPoint p = transform(base.X[c], base.Y[c]);
+    model.Frame.X[c] = p.X;
+    model.Frame.Y[c] = p.Y;
+  }
+  const TDPoint pivot = transform(base.CentreX, base.CentreY);
+  model.Frame.CentreX = pivot.X;
+  model.Frame.CentreY = pivot.Y;
+
+  // Here the linked rows follow before the snap.
+  SpreadSection(model);
+  SnapIfGrid(model);
+  ClampVertices(model.Vertices, g);
+  UpdateSelection(model, g);
+}
+
+void TExtrudeMode::DragFollow(TSculptData& model, double dx, double dy) {
+  if (model.SelectedCount < 2) return;
+  double cx = model.BaseFrame.CentreX - FiniteOr0(dx) / 127.0;
+  double cy = model.BaseFrame.CentreY + FiniteOr0(dy) / 127.0;
+  const int levels = ViewMetrics(Context.Settings).Grid;
+  if (levels > 0) {
+    const double step = levels / 127.0;
+    cx = step * RoundHalfEven(cx / step);
+    cy = step * RoundHalfEven(cy / step);
+  }
+  model.Frame.CentreX = cx;
+  model.Frame.CentreY = cy;
+}
+
+}  // namespace orvane
