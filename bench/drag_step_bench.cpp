@@ -15,13 +15,15 @@ namespace orvane::bench {
 
 namespace {
 
-// What a mode's drag step starts from besides a full selection: the sculpt type it is
-// offered for, the aspects that measured slowest for it, and any setup of its own.
+// What a mode's drag step starts from: the sculpt type it is offered for, the aspects that
+// measured slowest for it, any setup of its own, and its selection (every vertex when none
+// is given, as Ctrl+A leaves it).
 struct TDragMode {
   TEditMode Mode;
   int SculptType;
   std::vector<int> Aspects;
   std::function<void(TBenchWorld&, TMode&)> Setup;
+  std::function<void(TBenchWorld&, TMode&)> Select = nullptr;
 };
 
 // The HOOP view is widest (255 root 2 levels) when the edited row's rung runs diagonally.
@@ -34,10 +36,19 @@ void TurnHoopRowDiagonal(TBenchWorld& w, TMode&) {
   UpdateSelection(w.Model, w.Grid);
 }
 
+// A rubber band over the whole view: what the mode shows, all of it (EXTRUDE: the whole
+// ring of the section, the whole bottom cap of a SPHERE).
+void BandWholeView(TBenchWorld& w, TMode& mode) {
+  constexpr int kFar = 1 << 20;
+  mode.SelectRect(w.Model, -kFar, -kFar, kFar, kFar, false);
+  CommitBase(w.Model, w.Grid);
+}
+
 const std::vector<TDragMode>& DragModes() {
   static const std::vector<TDragMode> modes = {
       {emLathe, stSphere, kLatheAspects, nullptr},
-      {emExtrude, stSphere, {ar32x32, ar4x256}, [](TBenchWorld& w, TMode&) { w.View.SymmetryMode = 4; }},
+      {emExtrude, stSphere, {ar32x32, ar4x256, ar256x4}, [](TBenchWorld& w, TMode&) { w.View.SymmetryMode = 4; },
+       BandWholeView},
       {emBend, stSphere, {ar32x32, ar4x256}, nullptr},
       {emHoop, stSphere, {ar32x32, ar4x256}, TurnHoopRowDiagonal},
       {emClay, stSphere, {ar32x32, ar4x256}, nullptr},
@@ -71,7 +82,8 @@ void DragStep(benchmark::State& state, TDragCase c) {
     }
   }
   mode.Activate(world.Model);
-  world.SelectAll();
+  if (c.Mode->Select) c.Mode->Select(world, mode);
+  else world.SelectAll();
   mode.UpdateFrame(world.Model, true);
   QImage image;
   mode.Draw(world.Model, image);

@@ -15,9 +15,18 @@
 
 namespace orvane {
 
-// The similarity in X-Y that carried a to moved about centre, applied to target's base:
-// target.X and target.Y change, target.Z is left alone. A section point on the centre
-// gives the scale 1.
+// The similarity in X-Y that carried a section point from base to moved about a centre:
+// the turn and the scale as one complex factor Re + i Im. A section point on the centre
+// gives the scale 1 (the turn is then the moved point's direction).
+struct TSectionFollow {
+  TDPoint Centre;
+  double Re = 1.0, Im = 0.0;
+};
+TSectionFollow SectionFollow(const TDPoint& centre, const TDbl3D& base, const TDbl3D& moved);
+// target.X and target.Y := the similarity applied to targetBase; target.Z is left alone.
+void ApplyFollow(const TSectionFollow& follow, TDbl3D& target, const TDbl3D& targetBase);
+
+// Both at once, for one target.
 void FollowSection(const TDPoint& centre, const TDbl3D& base, const TDbl3D& moved, TDbl3D& target,
                    const TDbl3D& targetBase);
 

@@ -22,14 +22,25 @@ TDbl3D Mix(const TDbl3D& a, const TDbl3D& b, int t, int n) {
 
 }  // namespace
 
+TSectionFollow SectionFollow(const TDPoint& c, const TDbl3D& a, const TDbl3D& moved) {
+  // The turn and the scale together are the complex quotient (moved - c) / (a - c); no angle
+  // is taken, which keeps every drag step free of trigonometry.
+  const double ux = a.X - c.X, uy = a.Y - c.Y, vx = moved.X - c.X, vy = moved.Y - c.Y;
+  const double d2 = ux * ux + uy * uy;
+  if (d2 > 0 && std::isfinite(d2)) return {c, (ux * vx + uy * vy) / d2, (ux * vy - uy * vx) / d2};
+  // A section point on the centre does not scale: the turn is the moved point's direction.
+  const double v = std::hypot(vx, vy);
+  return v > 0 ? TSectionFollow{c, vx / v, vy / v} : TSectionFollow{c, 1.0, 0.0};
+}
+
+void ApplyFollow(const TSectionFollow& f, TDbl3D& t, const TDbl3D& tb) {
+  const double ux = tb.X - f.Centre.X, uy = tb.Y - f.Centre.Y;
+  t.X = f.Centre.X + (f.Re * ux - f.Im * uy);
+  t.Y = f.Centre.Y + (f.Im * ux + f.Re * uy);
+}
+
 void FollowSection(const TDPoint& c, const TDbl3D& a, const TDbl3D& moved, TDbl3D& t, const TDbl3D& tb) {
-  const double alpha = std::atan2(moved.Y - c.Y, moved.X - c.X) - std::atan2(a.Y - c.Y, a.X - c.X);
-  const double d = std::hypot(a.X - c.X, a.Y - c.Y);
-  const double s = d > 0 ? std::hypot(moved.X - c.X, moved.Y - c.Y) / d : 1.0;
-  const double ux = tb.X - c.X, uy = tb.Y - c.Y;
-  const double ca = std::cos(alpha), sa = std::sin(alpha);
-  t.X = c.X + s * (ca * ux - sa * uy);
-  t.Y = c.Y + s * (sa * ux + ca * uy);
+  ApplyFollow(SectionFollow(c, a, moved), t, tb);
 }
 
 void TExtrudeMode::ApplySymmetry(TSculptData& model, int a, int b) const {
@@ -115,14 +126,12 @@ void TExtrudeMode::SpreadCap(TSculptData& model) const {
                     model.BaseVertices[j][R - 1 - i]);
     }
   }
-  // The wall follows the outline.
+  // The wall follows the outline; one similarity per column serves all its rows.
   for (int i = 0; i < C; ++i) {
     if (!VertexMoved(model, i, B)) continue;
-    for (int q = B + 1; q <= R - B - 2; ++q) {
-      if (Sides[q] != 1 || model.Locked[i][q] != 0) continue;
-      FollowSection(pole, model.BaseVertices[i][B], model.Vertices[i][B], model.Vertices[i][q],
-                    model.BaseVertices[i][q]);
-    }
+    const TSectionFollow follow = SectionFollow(pole, model.BaseVertices[i][B], model.Vertices[i][B]);
+    for (int q = B + 1; q <= R - B - 2; ++q)
+      if (Sides[q] == 1 && model.Locked[i][q] == 0) ApplyFollow(follow, model.Vertices[i][q], model.BaseVertices[i][q]);
   }
 }
 
@@ -151,11 +160,10 @@ void TExtrudeMode::SpreadRow(TSculptData& model, int row) const {
   centre.Y /= e;
   for (int i = 0; i < C; ++i) {
     if (!VertexMoved(model, i, row)) continue;
-    for (int j = 0; j < R; ++j) {
-      if (j == row || Sides[j] != 1 || model.Locked[i][j] != 0) continue;
-      FollowSection(centre, model.BaseVertices[i][row], model.Vertices[i][row], model.Vertices[i][j],
-                    model.BaseVertices[i][j]);
-    }
+    const TSectionFollow follow = SectionFollow(centre, model.BaseVertices[i][row], model.Vertices[i][row]);
+    for (int j = 0; j < R; ++j)
+      if (j != row && Sides[j] == 1 && model.Locked[i][j] == 0)
+        ApplyFollow(follow, model.Vertices[i][j], model.BaseVertices[i][j]);
   }
 }
 
