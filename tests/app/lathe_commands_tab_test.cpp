@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPainter>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,8 @@
 
 #include "app/edit_image.h"
 #include "app/main_window.h"
+#include "app/offscreen_render.h"
+#include "model/camera.h"
 #include "modes/lathe.h"
 
 namespace orvane {
@@ -146,6 +149,65 @@ TEST_F(LatheCommandsTab, BallAndConeFromTheExtrudeAndBitmapTabsRunTheLatheShape)
     EXPECT_NEAR(w->Model().Vertices[0][0].Z, -1.0, 1e-12) << tab;
     EXPECT_NEAR(w->Model().Vertices[0][32].Z, 1.0, 1e-12) << tab;
     EXPECT_NEAR(Radius(w->Model().Vertices[7][20]), kR / 2, 1e-9) << tab;
+  }
+}
+
+// The 3D preview of every LATHE shape preset on a SPHERE and a TORUS, rendered offscreen and
+// laid side by side; saved when ORVANE_SCREENSHOTS names a folder, for looking at by eye.
+TEST_F(LatheCommandsTab, EveryShapePresetChangesThePreviewOfASphereAndATorus) {
+  struct Preset {
+    const char* Action;
+    int Steps;
+    bool Changes;  // the circle presets rebuild the default shapes as they are
+  };
+  const Preset presets[] = {{"ShapeCylinder", 2, false}, {"ShapePrism", 2, true},   {"ShapePillar", 2, true},
+                            {"ShapePentagon", 2, true},  {"ShapeHexagon", 2, true}, {"ShapeHeptagon", 2, true},
+                            {"ShapeOctagon", 2, true},   {"ShapeBall", 1, true},    {"ShapeCap", 1, true},
+                            {"ShapeCone", 1, true},      {"ShapeBevel", 1, true},   {"ShapeCushion", 1, true}};
+  TCamera camera;
+  camera.FocalLength = 50;
+  TurnAroundTarget(camera, -25, 30);
+  const QSize tile(220, 220);
+  const auto render = [&] {
+    QImage out;
+    QString reason;
+    EXPECT_TRUE(RenderPreviewOffscreen(w->Model(), w->Grid(), w->Textures(), 1, camera, tile, out, &reason))
+        << reason.toStdString();
+    return out;
+  };
+  for (const char* reset : {"ResetSphere32", "ResetTorus32"}) {
+    Trigger(reset);
+    const QImage plain = render();
+    QImage sheet(tile.width() * 5, tile.height() * 3, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    QPainter painter(&sheet);
+    const auto place = [&](int n, const QImage& picture, const char* caption) {
+      const QPoint at((n % 5) * tile.width(), (n / 5) * tile.height());
+      painter.drawImage(at, picture);
+      painter.setPen(Qt::yellow);
+      painter.drawText(at + QPoint(6, 16), caption);
+    };
+    place(0, plain, reset);
+    int n = 1;
+    for (const Preset& p : presets) {
+      Trigger(reset);
+      start = w->History().Newest;
+      Trigger(p.Action);
+      EXPECT_EQ(Steps(), p.Steps) << reset << " " << p.Action;
+      const QImage picture = render();
+      int differ = 0;
+      for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) differ += picture.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+      if (p.Changes) {
+        EXPECT_GT(differ, 100) << reset << " " << p.Action;
+      } else {
+        EXPECT_LT(differ, 100) << reset << " " << p.Action;
+      }
+      place(n++, picture, p.Action);
+    }
+    painter.end();
+    const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
+    if (!folder.isEmpty()) sheet.save(folder + "/lathe-presets-" + reset + ".png");
   }
 }
 
