@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QAction>
+#include <QImage>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,12 +19,18 @@
 namespace orvane {
 namespace {
 
+// Saves the window when ORVANE_SCREENSHOTS names a folder, for looking at by eye.
+void Screenshot(QWidget* widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
+  if (!folder.isEmpty()) widget->grab().save(folder + "/" + name + ".png");
+}
+
 class BendTorusTab : public testing::Test {
  protected:
   void SetUp() override {
     w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
     TUserDialogs d;
-    d.Open = [](const TFileQuestion&) { return std::optional<TFileChoice>(); };
+    d.Open = [this](const TFileQuestion&) { return next; };
     d.Save = d.Open;
     d.Message = [this](TMessageKind, const QString& text) { messages.push_back(text); };
     d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
@@ -70,6 +77,7 @@ class BendTorusTab : public testing::Test {
 
   QTemporaryDir dir;
   std::unique_ptr<TMainFrm> w;
+  std::optional<TFileChoice> next;
   QStringList messages;
 };
 
@@ -155,10 +163,31 @@ TEST_F(BendTorusTab, EveryCommandRunsThroughItsMenuActionAndUndoes) {
   }
 }
 
-// Saves the window when ORVANE_SCREENSHOTS names a folder, for looking at by eye.
-void Screenshot(QWidget* widget, const QString& name) {
-  const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
-  if (!folder.isEmpty()) widget->grab().save(folder + "/" + name + ".png");
+TEST_F(BendTorusTab, BackgroundPictureShowsBehindTheRingAndToggles) {
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(QColor(0, 0, 200));
+  const QString path = dir.filePath("back.png");
+  ASSERT_TRUE(picture.save(path));
+  next = TFileChoice{path, 1};
+  Trigger("ViewLoadBkground");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+  EXPECT_TRUE(Torus().HasBackground());
+  EXPECT_TRUE(Torus().ShowBackground());
+  // The picture shows outside the ring and, dimmed, in the band between the rails.
+  const QImage view = Image()->grab().toImage();
+  const QPoint outside(20, 20), band = At(3, 16) + (At(3, 32) - At(3, 16)) / 2 + QPoint(3, 0);
+  const QColor out = view.pixelColor(outside), in = view.pixelColor(band);
+  EXPECT_GT(out.blue(), out.red() + 20) << out.name().toStdString();
+  EXPECT_GT(in.blue(), in.red()) << in.name().toStdString();
+  EXPECT_NE(in, out);
+  QTest::qWait(50);
+  Screenshot(w.get(), "bendtorus-background");
+  w->UpdateActions();
+  QAction* show = w->findChild<QAction*>("ViewDispBkground");
+  EXPECT_TRUE(show->isChecked());
+  show->trigger();
+  EXPECT_FALSE(Torus().ShowBackground());
+  EXPECT_EQ(Image()->grab().toImage().pixelColor(outside), QColor(255, 255, 255));
 }
 
 TEST_F(BendTorusTab, BentRingAndThePreviewFollows) {
@@ -178,6 +207,16 @@ TEST_F(BendTorusTab, BentRingAndThePreviewFollows) {
   QTest::qWait(50);  // the preview is rebuilt at idle
   EXPECT_FALSE(w->MeshDirty());
   Screenshot(w.get(), "bendtorus-bent");
+  // The preview turned to look down on the ring, for the eye.
+  QWidget* preview = w->findChild<QWidget*>("GLSceneViewer1");
+  ASSERT_NE(preview, nullptr);
+  const QPoint middle = preview->rect().center();
+  QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, middle);
+  for (int step = 1; step <= 7; ++step)
+    QTest::mouseMove(preview, middle + QPoint(0, -10 * step));
+  QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, middle + QPoint(0, -70));
+  QTest::qWait(50);
+  Screenshot(w.get(), "bendtorus-bent-above");
   Trigger("ShapePillar");
   QTest::qWait(50);
   Screenshot(w.get(), "bendtorus-bent-pillar");
