@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <utility>
 #include <vector>
 
 #include <QPolygon>
 
+#include "model/image_files.h"
 #include "model/rounding.h"
 #include "model/view_picture.h"
 
@@ -175,6 +178,23 @@ void DrawGridLines(QPainter& painter, const TAppSettings& settings, bool fx, boo
 
 bool UsableBackground(const QImage* a, const QImage* b) {
   return a != nullptr && b != nullptr && !a->isNull() && a->height() == kBackgroundSide && a->size() == b->size();
+}
+
+bool LoadViewBackground(const QString& name, QImage& a, QImage& b, double p, double q, QString* reason) {
+  QImage picture, dim;
+  try {
+    if (!LoadBackground(name, picture, dim, p, q, reason)) return false;
+  } catch (const std::exception& e) {
+    if (reason) *reason = QString::fromLocal8Bit(e.what());
+    return false;
+  }
+  if (!UsableBackground(&picture, &dim)) {
+    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
+    return false;
+  }
+  a = std::move(picture);
+  b = std::move(dim);
+  return true;
 }
 
 namespace {

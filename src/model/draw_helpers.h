@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QString>
 
 #include <span>
 
@@ -66,6 +67,11 @@ void DrawViewBackground(QImage& image, const TAppSettings& settings, const TView
 
 // True when a and b can be composited: both 513 high, equally sized, not empty.
 bool UsableBackground(const QImage* a, const QImage* b);
+
+// Reads a view's background picture and its dimmed copy (LoadBackground at the width factors
+// p and q) and keeps them only when the view can composite them; never throws. On failure a
+// and b are left as they were and *reason says why.
+bool LoadViewBackground(const QString& name, QImage& a, QImage& b, double p, double q, QString* reason);
 inline constexpr int kBackgroundSide = 513;
 
 }  // namespace orvane

@@ -1,11 +1,8 @@
 // BEND mode state: the view mapping, the read-out and the background picture.
 #include "modes/bend.h"
 
-#include <exception>
-#include <utility>
 
 #include "model/draw_helpers.h"
-#include "model/image_files.h"
 #include "model/view_transform.h"
 #include "modes/section_cursor.h"
 
@@ -42,19 +39,7 @@ double TBendMode::XAt(double px) const { return FromViewFalling(Context.Settings
 double TBendMode::ZAt(double py) const { return FromViewRising(Context.Settings, py); }
 
 bool TBendMode::LoadBendBackground(const QString& name, QString* reason) {
-  QImage a, b;
-  try {
-    if (!LoadBackground(name, a, b, 1.0, 1.0, reason)) return false;
-  } catch (const std::exception& e) {
-    if (reason) *reason = QString::fromLocal8Bit(e.what());
-    return false;
-  }
-  if (!UsableBackground(&a, &b)) {
-    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
-    return false;
-  }
-  BendBackground = std::move(a);
-  BendBackgroundDim = std::move(b);
+  if (!LoadViewBackground(name, BendBackground, BendBackgroundDim, 1.0, 1.0, reason)) return false;
   BendHasBackground = true;
   BendShowBackground = true;
   return true;

@@ -1,11 +1,8 @@
 // BendTorus mode state: the view mapping, the read-out and the background picture.
 #include "modes/bend_torus.h"
 
-#include <exception>
-#include <utility>
 
 #include "model/draw_helpers.h"
-#include "model/image_files.h"
 #include "model/view_transform.h"
 #include "modes/section_cursor.h"
 
@@ -35,19 +32,7 @@ double TBendTorusMode::XAt(double px) const { return FromViewFalling(Context.Set
 double TBendTorusMode::YAt(double py) const { return FromViewFalling(Context.Settings, py); }
 
 bool TBendTorusMode::LoadBackgroundPicture(const QString& name, QString* reason) {
-  QImage a, b;
-  try {
-    if (!LoadBackground(name, a, b, 1.0, 1.0, reason)) return false;
-  } catch (const std::exception& e) {
-    if (reason) *reason = QString::fromLocal8Bit(e.what());
-    return false;
-  }
-  if (!UsableBackground(&a, &b)) {
-    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
-    return false;
-  }
-  BendTorusBackground = std::move(a);
-  BendTorusBackgroundDim = std::move(b);
+  if (!LoadViewBackground(name, BendTorusBackground, BendTorusBackgroundDim, 1.0, 1.0, reason)) return false;
   BendTorusHasBackground = true;
   BendTorusShowBackground = true;
   return true;

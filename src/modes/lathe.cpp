@@ -3,11 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <numbers>
 
 #include "model/draw_helpers.h"
-#include "model/image_files.h"
 #include "model/marks.h"
 #include "model/rounding.h"
 #include "model/view_transform.h"
@@ -117,20 +115,8 @@ std::pair<int, int> TLatheMode::LatheReadout(int x, int y) const {
 }
 
 bool TLatheMode::LoadLatheBackground(const QString& name, QString* reason) {
-  QImage a, b;
-  try {
-    // The canvas is as wide as the widest view (sqrt 2); the picture is scaled to the current view.
-    if (!LoadBackground(name, a, b, std::numbers::sqrt2, ViewScale, reason)) return false;
-  } catch (const std::exception& e) {
-    if (reason) *reason = QString::fromLocal8Bit(e.what());
-    return false;
-  }
-  if (!UsableBackground(&a, &b)) {
-    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
-    return false;
-  }
-  Background = std::move(a);
-  BackgroundDim = std::move(b);
+  // The canvas is as wide as the widest view (sqrt 2); the picture is scaled to the current view.
+  if (!LoadViewBackground(name, Background, BackgroundDim, std::numbers::sqrt2, ViewScale, reason)) return false;
   BackgroundLoaded = true;
   BackgroundShown = true;
   return true;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/draw_helpers.h"
 #include "model/image_files.h"
 #include "model/tga_codec.h"
 
@@ -358,6 +359,30 @@ TEST(LoadBackground, SizesAndPlacement) {
         ASSERT_EQ(a.pixel(x, y), inside ? Grey(204) : Grey(255)) << c.p << " " << c.q << " x " << x;
         ASSERT_EQ(b.pixel(x, y), inside ? Grey(153) : Grey(204)) << c.p << " " << c.q << " x " << x;
       }
+  }
+}
+
+TEST(LoadViewBackground, KeepsThePictureItHadWhenAFileFails) {
+  QTemporaryDir dir;
+  QImage grey(40, 30, QImage::Format_RGB32);
+  grey.fill(Grey(0));
+  const QString good = WritePicture(dir, grey, "grey.png");
+  QFile broken(dir.filePath("broken.png"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("\x89PNG\r\n\x1a\n not really");
+  broken.close();
+  QImage a, b;
+  QString reason;
+  ASSERT_TRUE(LoadViewBackground(good, a, b, 1.0, 1.0, &reason)) << reason.toStdString();
+  ASSERT_EQ(a.size(), QSize(513, 513));
+  EXPECT_EQ(a.pixel(5, 5), Grey(204));
+  const QImage keptA = a, keptB = b;
+  for (const QString& bad : {dir.filePath("missing.png"), broken.fileName()}) {
+    reason.clear();
+    EXPECT_FALSE(LoadViewBackground(bad, a, b, 1.0, 1.0, &reason)) << bad.toStdString();
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(a, keptA);
+    EXPECT_EQ(b, keptB);
   }
 }
 
