@@ -123,7 +123,8 @@ bool TBendTorusMode::EqualIntervals(TSculptData& model) {
 
 bool TBendTorusMode::SameWidth(TSculptData& model) {
   const TGridGeometry& g = Context.Grid;
-  const auto [a, b] = Rails();
+  // Plain names, not a structured binding: clang 14 cannot capture those in lambdas.
+  const int a = Rails()[0], b = Rails()[1];
   const auto both = [&](int i) { return model.Selected[i][a] != 0 && model.Selected[i][b] != 0; };
   const auto width = [&](int i) {
     const TDbl3D &p = model.Vertices[i][a], &q = model.Vertices[i][b];
