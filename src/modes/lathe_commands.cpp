@@ -3,6 +3,7 @@
 
 #include "model/grid_ops.h"
 #include "modes/lathe.h"
+#include "modes/row_twist.h"
 
 namespace orvane {
 
@@ -33,12 +34,28 @@ bool TLatheMode::EqualIntervals(TSculptData& model) {
   return true;
 }
 
-bool TLatheMode::Twist(TSculptData& model, int tag, double) {
-  // The row twist of a SPHERE or CYLINDER is shared with the EXTRUDE mode and not here yet.
-  if (tag == 0 || model.SculptType != stTorus) return false;
-  LatheTorusTwist(model, tag > 0 ? 1 : -1);
-  ClampVertices(model.Vertices, Context.Grid);
-  UpdateSelection(model, Context.Grid);
+bool TLatheMode::Twist(TSculptData& model, int tag, double degrees) {
+  const TGridGeometry& g = Context.Grid;
+  if (tag == 0) return false;
+  if (model.SculptType == stTorus) {
+    LatheTorusTwist(model, tag > 0 ? 1 : -1);
+  } else if (model.SculptType == stSphere || model.SculptType == stCylinder) {
+    // Between the lowest and the highest selected row of the profile; one row has nothing
+    // to turn against.
+    const int column = ProfileColumn();
+    int first = -1, last = -1;
+    for (int k = 0; k < g.RowCount; ++k) {
+      if (model.Selected[column][k] == 0) continue;
+      if (first < 0) first = k;
+      last = k;
+    }
+    if (first < 0 || first == last || !std::isfinite(degrees)) return false;
+    RowTwist(model, g, first, last, degrees);
+  } else {
+    return false;
+  }
+  ClampVertices(model.Vertices, g);
+  UpdateSelection(model, g);
   return true;
 }
 

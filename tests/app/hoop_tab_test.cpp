@@ -18,6 +18,8 @@
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
 #include "model/view_transform.h"
+#include "model/marks.h"
+#include "modes/extrude.h"
 #include "modes/hoop.h"
 
 namespace orvane {
@@ -205,6 +207,32 @@ TEST_F(HoopTab, CommandsRunThroughTheirMenuActionsAndUndo) {
   }
   Trigger("ShapeOctagon");
   Screenshot(Image(), "hoop-octagon-view");
+}
+
+TEST_F(HoopTab, SidesSmoothRunsTheExtrudeSmoothingOnTheExtrudeMarks) {
+  Open();
+  auto* extrude = dynamic_cast<TExtrudeMode*>(w->ModeObject(emExtrude));
+  ASSERT_NE(extrude, nullptr);
+  FillMarks(extrude->ExtrudeSides(), 0);
+  for (int k : {4, 12, 20}) extrude->ExtrudeSides()[k] = 1;
+  FillMarks(hoop->HoopSides(), 1);  // the HOOP marks play no part
+  ShowTab(emHoop);
+  const auto before = std::make_unique<TSculptData>(w->Model());
+  const int steps = Steps();
+  Trigger("SideSmooth");
+  EXPECT_EQ(Steps(), steps + 1);
+  const auto inHoop = std::make_unique<TSculptData>(w->Model());
+  int moved = 0;
+  for (int i = 0; i < w->Grid().ColumnCount; ++i)
+    for (int k = 0; k < w->Grid().RowCount; ++k) moved += inHoop->Vertices[i][k] == before->Vertices[i][k] ? 0 : 1;
+  EXPECT_GT(moved, 100);
+
+  Trigger("EditUndo");
+  ShowTab(emExtrude);
+  Trigger("SideSmooth");
+  for (int i = 0; i < w->Grid().ColumnCount; ++i)
+    for (int k = 0; k < w->Grid().RowCount; ++k)
+      ASSERT_EQ(w->Model().Vertices[i][k], inHoop->Vertices[i][k]) << i << " " << k;
 }
 
 }  // namespace

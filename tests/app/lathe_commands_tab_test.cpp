@@ -124,6 +124,25 @@ TEST_F(LatheCommandsTab, RotateTurnsTwoClickedPointsAboutTheirCentre) {
   EXPECT_NEAR(w->Model().Vertices[0][12].Z, -kR / 2, 1e-9);
 }
 
+TEST_F(LatheCommandsTab, SphereRowTwistNeedsTwoClickedRowsAndIsOneUndoStep) {
+  ClickRow(12, Qt::NoModifier);
+  start = w->History().Newest;
+  const TDbl3D top = w->Model().Vertices[4][28];
+  Trigger("EditTWist0");  // one selected row: nothing to turn against, nothing recorded
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_EQ(w->Model().Vertices[4][28], top);
+  ClickRow(20, Qt::ShiftModifier);
+  start = w->History().Newest;
+  Trigger("EditTWist0");
+  EXPECT_EQ(Steps(), 1);
+  // Rows past 20 turn by 8 of the 9 steps of the default 60 degrees.
+  const double beta = 8 * 60.0 / 9 * std::numbers::pi / 180;
+  EXPECT_NEAR(w->Model().Vertices[4][28].X, std::cos(beta) * top.X - std::sin(beta) * top.Y, 1e-9);
+  EXPECT_NEAR(w->Model().Vertices[4][28].Y, std::sin(beta) * top.X + std::cos(beta) * top.Y, 1e-9);
+  Trigger("EditUndo");
+  EXPECT_EQ(w->Model().Vertices[4][28], top);
+}
+
 TEST_F(LatheCommandsTab, TorusTwistAndPillarFromTheMenus) {
   Trigger("ResetTorus32");
   ASSERT_EQ(w->Mode(), emLathe);

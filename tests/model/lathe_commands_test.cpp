@@ -205,6 +205,32 @@ TEST(LatheTwist, TorusTubeTurnsOnceRoundTheCircumference) {
   EXPECT_GT(std::abs(w.m().Vertices[8][0].Z), 0.25);
 }
 
+TEST(LatheTwist, SphereAndCylinderRowsTurnBetweenTheSelectedRows) {
+  // Rows 10 and 20 of the profile selected: 11 steps of 60/11 degrees; row 10 stays, the rows
+  // past 20 turn as far as row 20.
+  const double step = 60.0 / 11 * kPi / 180;
+  const struct {
+    int row;
+    double turn;
+  } rows[] = {{4, 0.0}, {10, 0.0}, {11, step}, {15, 5 * step}, {20, 10 * step}, {26, 10 * step}};
+  for (int type : {stSphere, stCylinder}) {
+    for (int tag : {1, -1}) {
+      TLatheWorld w(type);
+      SelectProfileRows(w, {20, 10});
+      const auto before = w.world.Copy();
+      ASSERT_TRUE(w.mode.Twist(w.m(), tag, tag * 60.0)) << type;
+      for (const auto& r : rows)
+        for (int i : {0, 4, kProfile}) {
+          const TDbl3D& b = before->Vertices[i][r.row];
+          const double beta = tag * r.turn;
+          const TDbl3D want{std::cos(beta) * b.X - std::sin(beta) * b.Y, std::sin(beta) * b.X + std::cos(beta) * b.Y, b.Z};
+          for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(w.m().Vertices[i][r.row][axis], want[axis], 1e-9) << type << " row " << r.row << " column " << i;
+        }
+    }
+  }
+}
+
 TEST(LatheTwist, NothingToTwist) {
   struct Case {
     int type;
