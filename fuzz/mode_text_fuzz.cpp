@@ -57,9 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResetModel(*w.Again, w.AgainGrid, stSphere, ar32x32);
   TModeTextKind againKind = TModeTextKind::None;
   if (!ReadModeText(written, *w.Again, w.AgainGrid, &reason, &againKind) || againKind != kind) std::abort();
+  // EXTRUDE text keeps no heights: they come back as the default sphere's, unscaled.
+  const int axes = kind == TModeTextKind::Extrude ? 2 : 3;
   for (int i = 0; i < w.Grid.ColumnCount; ++i)
     for (int j = 0; j < w.Grid.RowCount; ++j)
-      for (int axis = 0; axis < 3; ++axis)
+      for (int axis = 0; axis < axes; ++axis)
         if (std::fabs(w.Again->Vertices[i][j][axis] - w.Model->Vertices[i][j][axis]) > 1e-9) std::abort();
   return 0;
 }

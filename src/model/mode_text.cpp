@@ -1,23 +1,28 @@
 // Recognising mode text files and fitting what they build into the unit cube.
 #include "model/mode_text.h"
 
-#include <QByteArray>
-#include <QList>
 #include <algorithm>
+#include <iterator>
 
+#include "model/text_lines.h"
 #include "model/types.h"
 
 namespace orvane {
 
 TModeTextKind DetectModeText(QByteArrayView text) {
-  QList<QByteArray> lines = QByteArray(text.data(), text.size()).split('\n');
-  for (QByteArray& line : lines) line = line.trimmed().toUpper();
   const std::pair<const char*, TModeTextKind> markers[] = {{"--LATHE DATA V3", TModeTextKind::Lathe},
                                                            {"--EXTRUDE DATA V3", TModeTextKind::Extrude},
                                                            {"--BEND DATA V1", TModeTextKind::Bend}};
-  for (const auto& [marker, kind] : markers)
-    if (lines.contains(QByteArray(marker))) return kind;
-  return TModeTextKind::None;
+  // One pass over the lines (ended as the readers end them); the earliest kind found wins.
+  int best = int(std::size(markers));
+  TDataLines lines(text);
+  QByteArrayView line;
+  while (best > 0 && lines.Next(line)) {
+    const QByteArrayView trimmed = line.trimmed();
+    for (int k = 0; k < best; ++k)
+      if (trimmed.compare(QByteArrayView(markers[k].first), Qt::CaseInsensitive) == 0) best = k;
+  }
+  return best < int(std::size(markers)) ? markers[best].second : TModeTextKind::None;
 }
 
 void FitToUnit(TVertexGrid& vertices, const TGridGeometry& grid) {

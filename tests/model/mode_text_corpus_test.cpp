@@ -17,8 +17,9 @@ TEST(ModeTextCorpus, WrittenSeedsLoadMangledOnesAreRefused) {
   ASSERT_GE(files.size(), 4) << "seed corpus missing at " << dir.absolutePath().toStdString();
   // Seeds that do not read: a small-letter marker the reader does not accept, a short file,
   // a wrong count of data lines, a missing end marker, a data line with too few values.
-  const QStringList refused = {"lathe_lower_marker.txt", "lathe_short.txt", "bend_34_lines.txt", "bend_no_end.txt",
-                               "bend_short_line.txt"};
+  const QStringList refused = {"lathe_lower_marker.txt", "lathe_short.txt",      "bend_34_lines.txt",
+                               "bend_no_end.txt",        "bend_short_line.txt",  "extrude_256_lines.txt",
+                               "extrude_no_end.txt",     "extrude_short_line.txt"};
   for (const QString& name : files) {
     TTestWorld w(stTorus, ar16x64);
     const auto before = w.Copy();

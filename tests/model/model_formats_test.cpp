@@ -91,7 +91,7 @@ TEST(ModelFormats, WrittenFilesReadBackThroughTheirRows) {
   TAppSettings settings;
   settings.FileOverWrite = true;
   const TWarnFunction warn = [](const QString&) {};
-  for (const char* key : {"tga", "png", "obj", "obj-quads", "lathe", "bend"}) {
+  for (const char* key : {"tga", "png", "obj", "obj-quads", "lathe", "extrude", "bend"}) {
     const TModelFormat& f = *FormatByKey(key);
     QString name = dir.filePath(QString("model_%1").arg(key));
     QString reason;
