@@ -3,11 +3,8 @@
 #include "modes/extrude.h"
 
 #include <algorithm>
-#include <exception>
-#include <utility>
 
 #include "model/draw_helpers.h"
-#include "model/image_files.h"
 #include "model/marks.h"
 #include "model/view_transform.h"
 #include "modes/section_cursor.h"
@@ -70,19 +67,7 @@ double TExtrudeMode::XAt(double px) const { return FromViewFalling(Context.Setti
 double TExtrudeMode::YAt(double py) const { return FromViewFalling(Context.Settings, py); }
 
 bool TExtrudeMode::LoadExtrudeBackground(const QString& name, QString* reason) {
-  QImage a, b;
-  try {
-    if (!LoadBackground(name, a, b, 1.0, 1.0, reason)) return false;
-  } catch (const std::exception& e) {
-    if (reason) *reason = QString::fromLocal8Bit(e.what());
-    return false;
-  }
-  if (!UsableBackground(&a, &b)) {
-    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
-    return false;
-  }
-  ExtrudeBackground = std::move(a);
-  ExtrudeBackgroundDim = std::move(b);
+  if (!LoadViewBackground(name, ExtrudeBackground, ExtrudeBackgroundDim, 1.0, 1.0, reason)) return false;
   ExtrudeHasBackground = true;
   ExtrudeShowBackground = true;
   return true;
