@@ -35,8 +35,12 @@ TUserDialogs PlatformDialogs(QWidget* parent) {
   d.Open = [parent](const TFileQuestion& q) { return Ask(parent, q, false); };
   d.Save = [parent](const TFileQuestion& q) { return Ask(parent, q, true); };
   d.Message = [parent](TMessageKind kind, const QString& text) {
-    QMessageBox box(kind == TMessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical, "ORVANE", text,
-                    QMessageBox::Ok, parent);
+    const QMessageBox::Icon icon = kind == TMessageKind::Warning       ? QMessageBox::Warning
+                                   : kind == TMessageKind::Information ? QMessageBox::Information
+                                                                       : QMessageBox::Critical;
+    QMessageBox box(icon, "ORVANE", text, QMessageBox::Ok, parent);
+    // Reports line their columns up.
+    if (kind == TMessageKind::Information) box.setStyleSheet("QLabel { font-family: monospace; }");
     box.exec();
   };
   d.AskSave = [parent](const QString& text) {
@@ -48,6 +52,11 @@ TUserDialogs PlatformDialogs(QWidget* parent) {
       case QMessageBox::Discard: return TSaveAnswer::Discard;
       default: return TSaveAnswer::Cancel;
     }
+  };
+  d.AskGoOn = [parent](const QString& text) {
+    QMessageBox box(QMessageBox::Warning, "ORVANE", text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
   };
   return d;
 }

@@ -24,7 +24,7 @@ struct TFileQuestion {
   bool ConfirmOverwrite = true;  // save dialogs only
 };
 
-enum class TMessageKind { Warning, Error };
+enum class TMessageKind { Warning, Error, Information };
 enum class TSaveAnswer { Save, Discard, Cancel };
 
 struct TUserDialogs {
@@ -33,6 +33,8 @@ struct TUserDialogs {
   std::function<void(TMessageKind, const QString& text)> Message;
   // Save, Discard or Cancel before changed work would be replaced.
   std::function<TSaveAnswer(const QString& text)> AskSave;
+  // A warning with the choice to go on (true) or stop.
+  std::function<bool(const QString& text)> AskGoOn;
 };
 
 // The platform's dialogs and message boxes, owned by parent.

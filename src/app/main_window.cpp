@@ -216,7 +216,7 @@ void TMainFrm::IdleHandler() {
   if (FMeshDirty) {
     FMeshDirty = false;
     ++FMeshBuilds;
-    BuildPreviewMesh(FModel, FGrid, FSettings.ViewLevel, FPreviewMesh);
+    BuildPreview();
     GLSceneViewer1->SetMesh(FPreviewMesh);
   } else if (FTextureDirty) {
     FTextureDirty = false;
@@ -241,6 +241,8 @@ void TMainFrm::FileSetupExecute() {
   if (!SetupDlg) SetupDlg = std::make_unique<TSetupDlg>(this);
   if (!SetupDlg->Execute(FSettings)) return;
   DrawPenGlyphs();
+  // The save size and axes shape the map the Second Life preview is built from.
+  if (FViewerLod != kViewerLodOff) SetMeshDirty();
   RefreshView();
 }
 

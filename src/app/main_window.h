@@ -106,6 +106,8 @@ class TMainFrm : public QMainWindow {
   TPreviewView* Preview() const { return GLSceneViewer1; }
   const TTextureSet& Textures() const { return FTextures; }
   const TViewState& ViewState() const { return FViewState; }
+  // The preview's Second Life level of detail (a TViewerLod), -1 when off.
+  int ViewerLod() const { return FViewerLod; }
 
   // The dialogs that the edit commands ask; tests answer them without a person.
   using TOffsetChooser = std::function<TOffsetChoice(int sculptType, bool squareGrid)>;
@@ -251,6 +253,11 @@ class TMainFrm : public QMainWindow {
   void RefreshTextureOverlay();
   void FileSetupExecute();
   void ViewLevelExecute(int level);
+  void BuildViewerLodMenu(QMenu* view);
+  void ViewerLodExecute(int lod);
+  void UpdateViewerLodActions();
+  void BuildPreview();
+  void UploadCheckExecute();
 
   TMainFrmOptions FOptions;
   TAppSettings FSettings;
@@ -273,6 +280,9 @@ class TMainFrm : public QMainWindow {
   int FSaveKind = -1;
   int FMeshBuilds = 0;
   int FTextureUploads = 0;
+  // The level of detail whose viewer mesh the preview shows (a TViewerLod), or off.
+  static constexpr int kViewerLodOff = -1;
+  int FViewerLod = kViewerLodOff;
 
   // Components, named as the rest of the program refers to them.
   QSplitter* Splitter1 = nullptr;
@@ -298,6 +308,8 @@ class TMainFrm : public QMainWindow {
   QAction* ViewLevel01 = nullptr;
   QAction* ViewLevel02 = nullptr;
   QAction* ViewLevel04 = nullptr;
+  std::vector<QAction*> FViewerLodActions;  // View > Second Life LOD, High .. Off
+  QLabel* StatusViewerLod = nullptr;        // the level and face grid while one is shown
   QAction* FileStSaveLast = nullptr;
   QAction* FileTxLoadLast = nullptr;
   TUserDialogs FDialogs;

@@ -104,6 +104,14 @@ void TMainFrm::BuildLayout() {
     statusBar()->addWidget(panel, k == 3 ? 1 : 0);
     StatusPanels.push_back(panel);
   }
+  // The Second Life level of detail the preview shows, only while it shows one.
+  StatusViewerLod = new QLabel(statusBar());
+  StatusViewerLod->setObjectName("StatusViewerLod");
+  StatusViewerLod->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StatusViewerLod->setMinimumWidth(StatusViewerLod->fontMetrics().horizontalAdvance(
+                                       QString::fromUtf8("SL Medium 256\u00D7256 faces")) + 12);
+  statusBar()->addPermanentWidget(StatusViewerLod);
+  StatusViewerLod->hide();
   statusBar()->setSizeGripEnabled(true);
 }
 

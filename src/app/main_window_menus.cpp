@@ -89,6 +89,7 @@ void TMainFrm::BuildMenus() {
   ViewLevel02 = addLevel("&Middle", "ViewLevel02", 2);
   ViewLevel04 = addLevel("&Far", "ViewLevel04", 4);
   connect(detail, &QMenu::aboutToShow, this, &TMainFrm::UpdateActions);
+  BuildViewerLodMenu(view);
   // The CLAY mode's line choices.
   QAction* editLine = view->addAction("&Edit Line...");
   editLine->setObjectName("ViewEditLine");

@@ -75,6 +75,7 @@ void TMainFrm::UpdateViewActions() {
     ViewLevel02->setChecked(FSettings.ViewLevel == 2);
     ViewLevel04->setChecked(FSettings.ViewLevel == 4);
   }
+  UpdateViewerLodActions();
 }
 
 }  // namespace orvane

@@ -9,10 +9,6 @@
 
 namespace orvane {
 
-namespace {
-
-// Normalised sum of the unit normals of the faces around each vertex; a
-// degenerate face adds nothing, and a vertex with no usable face gets (0, 0, 1).
 void SmoothNormals(TPreviewMesh& mesh) {
   const std::vector<float>& p = mesh.Positions;
   std::vector<double> sum(p.size(), 0.0);
@@ -41,8 +37,6 @@ void SmoothNormals(TPreviewMesh& mesh) {
     mesh.Normals[v + 2] = ok ? float(sum[v + 2] / len) : 1.0f;
   }
 }
-
-}  // namespace
 
 void BuildPreviewMesh(const TSculptData& model, const TGridGeometry& grid, int viewLevel, TPreviewMesh& mesh) {
   const int L = (viewLevel == 2 || viewLevel == 4) ? viewLevel : 1;

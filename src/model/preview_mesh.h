@@ -22,6 +22,10 @@ struct TPreviewMesh {
   int TriangleCount() const { return static_cast<int>(Indices.size() / 3); }
 };
 
+// Normalised sum of the unit normals of the faces around each vertex; degenerate faces
+// add nothing, and a vertex without a usable face gets (0, 0, 1).
+void SmoothNormals(TPreviewMesh& mesh);
+
 // Builds the mesh from PreviewVertices, every viewLevel-th column and row
 // (1, 2 or 4; anything else counts as 1), rows from the last to the first.
 void BuildPreviewMesh(const TSculptData& model, const TGridGeometry& grid, int viewLevel, TPreviewMesh& mesh);

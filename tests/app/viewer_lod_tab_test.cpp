@@ -1,0 +1,186 @@
+// View > Second Life LOD in the real window: the preview shows the viewer's mesh at a level,
+// the status bar names it, edits follow, the texture stays; Upload Check shows the check.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "app/main_window.h"
+#include "app/preview_view.h"
+#include "model/sculpt_data.h"
+#include "model/sculpt_map.h"
+
+namespace orvane {
+namespace {
+
+// A vase turned on the lathe: a closed foot, a round belly, a narrow neck and a flared lip.
+void BuildVase(TSculptData& m, TGridGeometry& g) {
+  ResetModel(m, g, stCylinder, ar32x32);
+  for (int i = 0; i < g.ColumnCount; ++i) {
+    const double a = 2.0 * std::numbers::pi * (i % (g.ColumnCount - 1)) / (g.ColumnCount - 1);
+    for (int j = 0; j < g.RowCount; ++j) {
+      const double u = double(j) / (g.RowCount - 1);
+      const double lip = std::max(0.0, (u - 0.8) / 0.2);
+      const double r = j == 0 ? 0.0 : 0.22 + 0.55 * std::exp(-std::pow((u - 0.35) / 0.22, 2)) + 0.3 * lip * lip;
+      m.Vertices[i][j] = {r * std::cos(a), r * std::sin(a), 1.8 * u - 0.9};
+    }
+  }
+  Stitch(m, g);
+}
+
+class ViewerLodTab : public testing::Test {
+ protected:
+  void Open(int tgaSize = 128) {
+    const QString ini = dir.filePath("orvane.ini");
+    {
+      QSettings s(ini, QSettings::IniFormat);
+      s.setValue("Setup/TgaSize", tgaSize);
+    }
+    w = std::make_unique<TMainFrm>(TMainFrmOptions{ini});
+    TUserDialogs d;
+    d.Open = [this](const TFileQuestion&) { return next; };
+    d.Save = d.Open;
+    d.Message = [this](TMessageKind kind, const QString& text) { messages.push_back({kind, text}); };
+    d.AskGoOn = [this](const QString& text) {
+      questions.push_back(text);
+      return goOn;
+    };
+    w->SetUserDialogs(d);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    Settle();
+  }
+  void Settle() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->MeshDirty() && !w->TextureDirty(); }, 5000));
+  }
+  void Trigger(const char* name) {
+    auto* a = w->findChild<QAction*>(name);
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+    Settle();
+  }
+  QLabel* LodStatus() { return w->findChild<QLabel*>("StatusViewerLod"); }
+  int Vertices() { return w->Preview()->Mesh().VertexCount(); }
+  void LoadVase() {
+    auto m = std::make_unique<TSculptData>();
+    TGridGeometry g;
+    BuildVase(*m, g);
+    QString name = dir.filePath("vase.tga");
+    TAppSettings s;
+    s.FileOverWrite = true;
+    ASSERT_TRUE(SaveSculptMap(*m, g, name, s, [](const QString&) {}));
+    next = TFileChoice{name, 11};  // "TGA File as Cylinder"
+    Trigger("FileSTLoad");
+    ASSERT_EQ(w->Model().SculptType, stCylinder);
+  }
+  void Shot(const QString& name) {
+    const QString folder = qEnvironmentVariable("ORVANE_SHOT_DIR");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    w->grab().save(QDir(folder).filePath(name + "_window.png"));
+    w->Preview()->grabFramebuffer().save(QDir(folder).filePath(name + ".png"));
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<TMainFrm> w;
+  std::optional<TFileChoice> next;
+  std::vector<std::pair<TMessageKind, QString>> messages;
+  std::vector<QString> questions;
+  bool goOn = true;
+};
+
+TEST_F(ViewerLodTab, EachLevelShowsTheViewersMeshAndNamesItsFaces) {
+  Open();
+  EXPECT_EQ(w->ViewerLod(), -1);
+  EXPECT_TRUE(w->findChild<QAction*>("ViewSlLodOff")->isChecked());
+  EXPECT_FALSE(LodStatus()->isVisible());
+  EXPECT_EQ(Vertices(), 33 * 33);
+  const QImage texture = w->Preview()->Texture();
+  const int uploads = w->TextureUploads();
+
+  struct TCase {
+    const char* Action;
+    int Points;  // a side
+    const char* Status;
+  };
+  const TCase cases[] = {{"ViewSlLodHigh", 33, "SL High 32\u00D732 faces"},
+                         {"ViewSlLodMedium", 17, "SL Medium 16\u00D716 faces"},
+                         {"ViewSlLodLow", 9, "SL Low 8\u00D78 faces"},
+                         {"ViewSlLodLowest", 7, "SL Lowest 6\u00D76 faces"}};
+  for (const TCase& c : cases) {
+    Trigger(c.Action);
+    EXPECT_TRUE(w->findChild<QAction*>(c.Action)->isChecked()) << c.Action;
+    EXPECT_EQ(Vertices(), c.Points * c.Points) << c.Action;
+    EXPECT_TRUE(LodStatus()->isVisible()) << c.Action;
+    EXPECT_EQ(LodStatus()->text(), QString::fromUtf8(c.Status));
+  }
+  // The texture is not touched by the level.
+  EXPECT_EQ(w->TextureUploads(), uploads);
+  EXPECT_EQ(w->Preview()->Texture(), texture);
+
+  // Edits reach the viewer's mesh, and the View Level has no say over it.
+  const std::vector<float> before = w->Preview()->Mesh().Positions;
+  Trigger("EditInsideOut");
+  EXPECT_NE(w->Preview()->Mesh().Positions, before);
+  Trigger("ViewLevel04");
+  EXPECT_EQ(Vertices(), 49);
+
+  Trigger("ViewSlLodOff");
+  EXPECT_FALSE(LodStatus()->isVisible());
+  EXPECT_EQ(Vertices(), 9 * 9);  // back to the View Level's own mesh
+}
+
+TEST_F(ViewerLodTab, TheMeshFollowsTheSaveSize) {
+  // A 64 x 16 grid saved at 64 is 128 x 32 pixels: still 1024 vertices at High.
+  Open(64);
+  Trigger("ResetSphere64");
+  Trigger("ViewSlLodHigh");
+  EXPECT_EQ(LodStatus()->text(), QString::fromUtf8("SL High 64\u00D716 faces"));
+  EXPECT_EQ(Vertices(), 65 * 17);
+  Trigger("ViewSlLodLowest");
+  EXPECT_EQ(LodStatus()->text(), QString::fromUtf8("SL Lowest 9\u00D74 faces"));
+}
+
+TEST_F(ViewerLodTab, UploadCheckShowsTheBlockForTheMapAsSavedNow) {
+  Open(256);
+  Trigger("ViewSlCheck");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, TMessageKind::Information);
+  const QString& text = messages[0].second;
+  EXPECT_TRUE(text.startsWith("The sculpt map as File > Save writes it now (TGA Save Size 256, Second Life axes):"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("High    32x32 faces   ok"));
+  EXPECT_TRUE(text.contains("storage: lossy: 256x256 pixels"));
+  EXPECT_TRUE(text.contains("facing: outward"));
+  EXPECT_TRUE(text.contains("result: 1 problem"));
+}
+
+TEST_F(ViewerLodTab, ALatheVaseAtEachLevel) {
+  Open();
+  LoadVase();
+  EXPECT_EQ(w->Mode(), emLathe);
+  Shot("vase_off");
+  const char* levels[] = {"High", "Medium", "Low", "Lowest"};
+  std::vector<std::vector<float>> meshes;
+  for (const char* level : levels) {
+    Trigger(qPrintable(QString("ViewSlLod") + level));
+    meshes.push_back(w->Preview()->Mesh().Positions);
+    Shot(QString("vase_") + level);
+  }
+  // Every level is a mesh of its own.
+  for (std::size_t k = 1; k < meshes.size(); ++k) EXPECT_NE(meshes[k], meshes[k - 1]);
+  Trigger("ViewSlCheck");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_TRUE(messages.back().second.contains("facing: outward")) << messages.back().second.toStdString();
+}
+
+}  // namespace
+}  // namespace orvane
