@@ -137,8 +137,10 @@ TEST_F(CommandSet, MenuBarsAndMenusInOrder) {
             (QStringList{"C&ylinder", "&Prism", "P&illar", "Pe&ntagon", "H&exagon", "&Heptagon", "&Octagon",
                          "&Fill Pillar", "C&ushion", "-", "Be&vel", "&Ball", "&Cap", "Cone"}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(Action("ViewDispCtrl")->parent())),
-            (QStringList{"&Zoom", "&Grid", "Dis&p Mesh", "&Symmetry", "Level of &Detail", "&Edit Line...", "-",
-                         "D&isp Background", "&Load Background..."}));
+            (QStringList{"&Zoom", "&Grid", "Dis&p Mesh", "&Symmetry", "Level of &Detail", "Second &Life LOD",
+                         "&Edit Line...", "-", "D&isp Background", "&Load Background..."}));
+  EXPECT_EQ(Captions(qobject_cast<QMenu*>(Action("ViewSlLodHigh")->parent())),
+            (QStringList{"&High", "&Medium", "L&ow", "Lo&west", "O&ff", "-", "Upload &Check..."}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(Action("SidesAll")->parent())),
             (QStringList{"Select &All", "Select &None", "&Reverse", "-", "Every &16 point", "Every &8 point",
                          "Every &4 point", "Every &2 point", "&Every 1 point", "-", "&Custom", "&Smooth"}));
