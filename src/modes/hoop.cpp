@@ -2,11 +2,8 @@
 #include "modes/hoop.h"
 
 #include <algorithm>
-#include <exception>
-#include <utility>
 
 #include "model/draw_helpers.h"
-#include "model/image_files.h"
 #include "model/marks.h"
 #include "model/view_transform.h"
 #include "modes/section_cursor.h"
@@ -50,19 +47,7 @@ void THoopMode::FitHoopView(const TSculptData& model) {
 }
 
 bool THoopMode::LoadHoopBackground(const QString& name, QString* reason) {
-  QImage a, b;
-  try {
-    if (!LoadBackground(name, a, b, 1.0, 1.0, reason)) return false;
-  } catch (const std::exception& e) {
-    if (reason) *reason = QString::fromLocal8Bit(e.what());
-    return false;
-  }
-  if (!UsableBackground(&a, &b)) {
-    if (reason) *reason = QStringLiteral("the picture could not be prepared as a background");
-    return false;
-  }
-  HoopBackground = std::move(a);
-  HoopBackgroundDim = std::move(b);
+  if (!LoadViewBackground(name, HoopBackground, HoopBackgroundDim, 1.0, 1.0, reason)) return false;
   HoopHasBackground = true;
   HoopShowBackground = true;
   return true;

@@ -343,3 +343,50 @@ TEST(HoopPress, PicksTheFirstColumnUnderTheMouse) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(HoopDraw, SizesTheViewToTheRungAndMarksTheRows) {
+  struct Case {
+    double Psi;  // direction of column 0 from the rung's centre
+    int Levels;
+  };
+  const Case cases[] = {{kPi, 255}, {5 * kPi / 4, 361}, {kPi / 2, 255}};
+  for (const Case& c : cases) {
+    THoopWorld w;
+    w.settings.Zoom = 3;
+    w.settings.Margin = 7;
+    w.SetRing(w.Row(), 0.1, 0.2, -0.1, 0.5, c.Psi);
+    w.mode.HoopSides()[5] = 0;
+    w.Activate();
+    w.Select(4, w.Row());
+    QImage image;
+    w.mode.Draw(w.m(), image);
+    EXPECT_EQ(image.width(), c.Levels * 3 + 14) << c.Psi;
+    EXPECT_EQ(image.height(), 255 * 3 + 14);
+    EXPECT_EQ(w.m().RowMarks[w.Row()], 2);
+    EXPECT_EQ(w.m().RowMarks[5], 0);
+    EXPECT_EQ(w.m().RowMarks[6], 1);
+    EXPECT_EQ(w.m().ColumnMarks[5], 1);
+    // The selected marker is filled with its pen colour (column 4 of row 8: blue).
+    EXPECT_EQ(image.pixel(w.PX(4), w.PY(4)), qRgb(0, 0, 255)) << c.Psi;
+    // Inside the hoop the outline's grey shows; outside it is white.
+    const int cx = w.mode.ViewX(w.mode.Plane().Shift), cy = w.mode.ViewY(0.2);
+    EXPECT_EQ(image.pixel(cx + 20, cy + 20), qRgb(204, 204, 204));
+    EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
+  }
+}
+
+TEST(HoopDraw, ARowCursorOutsideTheGridIsKeptInside) {
+  THoopWorld w;
+  w.grid().HoopRow = 300;
+  w.Activate();
+  QImage image;
+  w.mode.Draw(w.m(), image);
+  EXPECT_EQ(w.mode.Row(), 32);
+  EXPECT_EQ(w.m().RowMarks[32], 2);
+}
+
+}  // namespace
+}  // namespace orvane
