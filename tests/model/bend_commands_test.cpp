@@ -71,6 +71,7 @@ TEST(BendAlign, LinesUpEachRailOrAFacingPair) {
       {"facing pair", {{0, 10}, {1, 10}}, true, {{0, 10}, {1, 10}}, {}},
       {"facing pair horizontal", {{0, 10}, {1, 10}}, false, {{0, 10}, {1, 10}}, {}},
       {"rail A only", {{0, 10}, {0, 12}, {1, 10}}, true, {{0, 10}, {0, 12}}, {{1, 10}}},
+      {"rail B only", {{1, 10}, {1, 12}, {0, 12}}, true, {{1, 10}, {1, 12}}, {{0, 12}}},
       {"different rows", {{0, 10}, {1, 12}}, true, {}, {{0, 10}, {1, 12}}},
   };
   for (const AlignCase& c : cases) {

@@ -219,6 +219,27 @@ TEST(BendTorusFrame, BoxTopLeftFirstAndHandlesTransformTheRails) {
   EXPECT_NEAR(w.m().Frame.CentreY, w.m().BaseFrame.CentreY + 5.0 / 127.0, 1e-12);
 }
 
+TEST(BendTorusFrame, HandleDragRebuildsThenSnapsToTheGrid) {
+  TBendTorusWorld w;
+  w.settings.Grid = 4;
+  w.Select(3, w.A());
+  w.Select(9, w.B());
+  w.mode.UpdateFrame(w.m(), true);
+  w.Commit();
+  // The top-left corner dragged outwards: the pair scales about the opposite corner.
+  const int x0 = w.mode.ViewX(w.m().Frame.X[0]), y0 = w.mode.ViewY(w.m().Frame.Y[0]);
+  ASSERT_EQ(w.mode.HitTest(w.m(), x0, y0), fhCorner0);
+  w.mode.DragHandle(w.m(), fhCorner0, x0, y0, x0 - 13, y0 - 7);
+  for (const auto& [i, k] : {std::pair{3, w.A()}, std::pair{9, w.B()}})
+    for (int axis : {0, 1}) {
+      const double levels = w.m().Vertices[i][k][axis] * 127.0 / 4.0;
+      EXPECT_NEAR(levels, std::nearbyint(levels), 1e-9) << i << " axis " << axis;
+    }
+  EXPECT_NE(w.m().Vertices[3][w.A()], w.m().BaseVertices[3][w.A()]);
+  EXPECT_NE(w.m().Vertices[3][8], w.m().BaseVertices[3][8]);
+  EXPECT_EQ(w.m().Vertices[5][8], w.m().BaseVertices[5][8]);
+}
+
 TEST(BendTorusDraw, ViewSizeMarkersAndOverlayMarks) {
   TBendTorusWorld w;
   w.Select(6, w.A());
