@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/edit_image.h"
 #include "app/file_dialogs.h"
@@ -207,6 +208,23 @@ TEST_F(HoopTab, CommandsRunThroughTheirMenuActionsAndUndo) {
   }
   Trigger("ShapeOctagon");
   Screenshot(Image(), "hoop-octagon-view");
+}
+
+TEST_F(HoopTab, SteppingTheRowFitsTheViewToTheNewRung) {
+  Open();
+  ShowTab(emHoop);
+  const int row = w->Grid().HoopRow;
+  const auto centreZ = [&](int k) {
+    return (w->Model().Vertices[0][k].Z + w->Model().Vertices[w->Grid().MidColumn][k].Z) / 2;
+  };
+  EXPECT_DOUBLE_EQ(hoop->Plane().CentreZ, centreZ(row));
+  QTest::mouseClick(w->findChild<QToolButton*>("spBtnGUp"), Qt::LeftButton);
+  ASSERT_EQ(w->Grid().HoopRow, row + 1);
+  EXPECT_DOUBLE_EQ(hoop->Plane().CentreZ, centreZ(row + 1));
+  // The marker of the new row's top point is where the view says it is.
+  QTest::mouseClick(Image(), Qt::LeftButton, Qt::NoModifier, At(8));
+  EXPECT_EQ(w->Model().Selected[8][row + 1], 1);
+  EXPECT_EQ(w->Model().SelectedCount, 1);
 }
 
 TEST_F(HoopTab, SidesSmoothRunsTheExtrudeSmoothingOnTheExtrudeMarks) {
