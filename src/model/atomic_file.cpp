@@ -1,40 +1,183 @@
-// Atomic whole-file writes through QSaveFile.
+// Atomic writes: temporary files beside the targets, renamed into place once all are complete,
+// with hard-link backups of the files they replace so that a failed rename can be undone.
 #include "model/atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include "model/file_reading.h"
 
 namespace orvane {
 
 namespace {
+
 bool Fail(QString* reason, const QString& text) {
   if (reason) *reason = text;
   return false;
 }
+
+QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// One file of a save on its way to its target.
+struct TPending {
+  QByteArray Target;     // native name, links followed
+  QByteArray Temporary;  // the complete new contents, until renamed
+  QByteArray Backup;     // a second name of the old file, when there was one
+  bool Existed = false;
+  bool MovedAside = false;  // the old file renamed to Backup (no hard links here)
+  bool Placed = false;      // renamed into place
+  mode_t Mode = 0;
+};
+
+// The native name a save writes to: an existing link is followed to its file, so the
+// link stays a link.
+QByteArray NativeTarget(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isSymLink() && info.exists()) return QFile::encodeName(info.canonicalFilePath());
+  return QFile::encodeName(path);
+}
+
+// A new hidden name beside target, tagged with what it holds.
+QByteArray SideName(const QByteArray& target, const char* tag) {
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray dir = slash < 0 ? QByteArray() : target.left(slash + 1);
+  const QByteArray base = slash < 0 ? target : target.mid(slash + 1);
+  const quint32 n = QRandomGenerator::global()->generate();
+  return dir + '.' + base + '.' + tag + '-' + QByteArray::number(n, 36);
+}
+
+bool WriteAll(int fd, const QByteArray& data) {
+  qsizetype done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+// Writes the contents to a new temporary file beside the target and flushes it to disk.
+bool WriteTemporary(TPending& p, const QString& shownName, const QByteArray& data, QString* reason) {
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    p.Temporary = SideName(p.Target, "new");
+    fd = ::open(p.Temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    const int error = errno;
+    p.Temporary.clear();
+    return Fail(reason, QStringLiteral("cannot create \"%1\": %2").arg(shownName, SystemError(error)));
+  }
+  bool ok = WriteAll(fd, data);
+  int error = errno;
+  if (ok && p.Existed && ::fchmod(fd, p.Mode & 07777) != 0) ok = false, error = errno;
+  if (ok && ::fsync(fd) != 0) ok = false, error = errno;
+  if (::close(fd) != 0 && ok) ok = false, error = errno;
+  if (!ok) return Fail(reason, QStringLiteral("cannot write \"%1\": %2").arg(shownName, SystemError(error)));
+  return true;
+}
+
+// A second name for the old file, so that it can be put back: a hard link where the file
+// system has them, else the old file is renamed aside just before it is replaced.
+bool KeepBackup(TPending& p) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    p.Backup = SideName(p.Target, "old");
+    if (::link(p.Target.constData(), p.Backup.constData()) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    p.Backup = SideName(p.Target, "old");
+    struct stat st {};
+    if (::lstat(p.Backup.constData(), &st) == 0) continue;
+    if (::rename(p.Target.constData(), p.Backup.constData()) != 0) break;
+    p.MovedAside = true;
+    return true;
+  }
+  p.Backup.clear();
+  return false;
+}
+
+// Puts every old file back as it was and removes whatever the save made.
+void RollBack(std::vector<TPending>& pending) {
+  for (TPending& p : pending) {
+    if (!p.Backup.isEmpty() && (p.Placed || p.MovedAside)) {
+      // Should renaming it back fail, the old file at least stays under its hidden name.
+      ::rename(p.Backup.constData(), p.Target.constData());
+      p.Backup.clear();
+    } else if (p.Placed && !p.Existed) {
+      ::unlink(p.Target.constData());
+    }
+    if (!p.Temporary.isEmpty()) ::unlink(p.Temporary.constData());
+    if (!p.Backup.isEmpty()) ::unlink(p.Backup.constData());
+  }
+}
+
+void SyncFolderOf(const QByteArray& target) {
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray dir = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+  const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* reason) {
-  if (path.isEmpty()) return Fail(reason, QStringLiteral("no file name given"));
-  // QSaveFile would rename over a directory only to fail late; say so plainly.
-  if (QFileInfo(path).isDir()) return Fail(reason, QStringLiteral("\"%1\" is a folder").arg(path));
-
-  QSaveFile file(path);
-  file.setDirectWriteFallback(false);  // never fall back to writing the target in place
-  if (!file.open(QIODevice::WriteOnly))
-    return Fail(reason, QStringLiteral("cannot create \"%1\": %2").arg(path, file.errorString()));
-  qint64 written = 0;
-  while (written < data.size()) {
-    const qint64 n = file.write(data.data() + written, data.size() - written);
-    if (n <= 0) {
-      const QString why = file.errorString();
-      file.cancelWriting();
-      return Fail(reason, QStringLiteral("cannot write \"%1\": %2").arg(path, why));
-    }
-    written += n;
+bool WriteFilesAtomically(const std::vector<TFileContent>& files, QString* reason) {
+  std::vector<TPending> pending(files.size());
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    const QString& path = files[k].Path;
+    if (path.isEmpty()) return Fail(reason, QStringLiteral("no file name given"));
+    if (const QString problem = TargetProblem(path); !problem.isEmpty())
+      return Fail(reason, QStringLiteral("cannot save \"%1\": %2").arg(path, problem));
+    TPending& p = pending[k];
+    p.Target = NativeTarget(path);
+    struct stat st {};
+    p.Existed = ::stat(p.Target.constData(), &st) == 0;
+    p.Mode = st.st_mode;
   }
-  if (!file.commit())
-    return Fail(reason, QStringLiteral("cannot save \"%1\": %2").arg(path, file.errorString()));
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    if (!WriteTemporary(pending[k], files[k].Path, files[k].Data, reason)) {
+      RollBack(pending);
+      return false;
+    }
+  }
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    TPending& p = pending[k];
+    // The last rename needs no backup: if it fails, the old file was never touched.
+    const bool last = k + 1 == files.size();
+    if (p.Existed && !last && !KeepBackup(p)) {
+      const int error = errno;
+      RollBack(pending);
+      return Fail(reason, QStringLiteral("cannot save \"%1\": %2").arg(files[k].Path, SystemError(error)));
+    }
+    if (::rename(p.Temporary.constData(), p.Target.constData()) != 0) {
+      const int error = errno;
+      RollBack(pending);
+      return Fail(reason, QStringLiteral("cannot save \"%1\": %2").arg(files[k].Path, SystemError(error)));
+    }
+    p.Temporary.clear();
+    p.Placed = true;
+  }
+  for (TPending& p : pending) {
+    if (!p.Backup.isEmpty()) ::unlink(p.Backup.constData());
+    SyncFolderOf(p.Target);
+  }
   return true;
+}
+
+bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* reason) {
+  return WriteFilesAtomically({TFileContent{path, data.toByteArray()}}, reason);
 }
 
 }  // namespace orvane

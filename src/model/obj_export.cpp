@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "model/atomic_file.h"
+#include "model/png_writer.h"
 #include "model/preview_texture.h"
 #include "model/sculpt_data.h"
 
@@ -162,10 +163,6 @@ class TMeshWriter {
   std::string out_;
 };
 
-// Removes a file this export created when a later step fails.
-void RemoveCreated(const QString& path, bool existedBefore) {
-  if (!path.isEmpty() && !existedBefore) QFile::remove(path);
-}
 
 }  // namespace
 
@@ -233,29 +230,21 @@ bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTextu
     return false;
   }
 
-  // With overwrite off the writers pick names that are free, so whatever they
-  // write is new; with it on, a file already there is replaced and must stay.
-  const auto existed = [&](const QString& path) { return settings.FileOverWrite && QFileInfo::exists(path); };
-
-  QString texture = base + QStringLiteral(".png");
-  const bool textureExisted = existed(texture);
   QString why;
-  if (SaveImage(texture, textures.PaintedColour, textures.PaintedAlpha, settings, warn, &why) != 0) {
+  const QByteArray picture =
+      EncodePng(textures.PaintedColour, textures.PaintedAlpha, QFileInfo(base).fileName(), &why);
+  if (picture.isEmpty()) {
     SetReason(reason, why.isEmpty() ? QStringLiteral("the texture picture cannot be written") : why);
     return false;
   }
-
+  const QString texture = UniqueFileName(base, QStringLiteral(".png"), settings, warn);
   const QString mesh = UniqueFileName(base, QStringLiteral(".obj"), settings, warn);
   const QString material = mesh.left(ExtensionStart(mesh)) + QStringLiteral(".mtl");
-  const bool materialExisted = QFileInfo::exists(material);
-  if (!WriteFileAtomically(material, ObjMaterialText(texture), &why)) {
-    RemoveCreated(texture, textureExisted);
-    SetReason(reason, why);
-    return false;
-  }
-  if (!WriteFileAtomically(mesh, ObjMeshText(model, grid, triangles, material), &why)) {
-    RemoveCreated(material, materialExisted);
-    RemoveCreated(texture, textureExisted);
+  // The three files are one save: none replaces an older one unless all are complete.
+  if (!WriteFilesAtomically({{texture, picture},
+                             {material, ObjMaterialText(texture)},
+                             {mesh, ObjMeshText(model, grid, triangles, material)}},
+                            &why)) {
     SetReason(reason, why);
     return false;
   }

@@ -46,11 +46,11 @@ struct TObjFileNames {
   QString Mesh;
 };
 
-// Writes the texture picture (the painted pair, PNG), then the material and the mesh,
-// each atomically. The picture and the mesh follow the "Auto Rename" rule; the material
-// is named after the mesh as written. name comes back as the mesh's name as written.
-// On failure returns false with the reason; files this export created are removed
-// again and name is unchanged.
+// Writes the texture picture (the painted pair, PNG), the material and the mesh as one
+// atomic save. The picture and the mesh follow the "Auto Rename" rule; the material is
+// named after the mesh as written. name comes back as the mesh's name as written.
+// On failure returns false with the reason; every file that was there before is as it
+// was, none is created, and name is unchanged.
 bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTextureSet& textures, QString& name,
                bool triangles, const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
                TObjFileNames* written = nullptr);

@@ -13,6 +13,7 @@
 
 #include <QFile>
 
+#include "model/file_reading.h"
 #include "model/grid_ops.h"
 #include "model/obj_export.h"
 #include "model/rounding.h"
@@ -391,19 +392,11 @@ TObjImport ImportObjText(TSculptData& model, TGridGeometry& grid, QByteArrayView
 
 TObjImport ImportObj(TSculptData& model, TGridGeometry& grid, const QString& name) {
   TObjImport result;
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.Reason = QStringLiteral("cannot open the file: %1").arg(file.errorString());
-    return result;
-  }
-  if (file.size() > kMaxObjFileBytes) {
-    result.Reason = QStringLiteral("the file is larger than %1 MiB").arg(kMaxObjFileBytes >> 20);
-    return result;
-  }
-  // Read one byte past the limit: a pipe or a growing file reports no size.
-  const QByteArray bytes = file.read(kMaxObjFileBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
-    result.Reason = QStringLiteral("cannot read the file: %1").arg(file.errorString());
+  QByteArray bytes;
+  QString why;
+  // ImportObjText words the size limit itself; one byte past it is enough to tell.
+  if (!ReadWholeFile(name, kMaxObjFileBytes + 1, bytes, &why)) {
+    result.Reason = why;
     return result;
   }
   return ImportObjText(model, grid, bytes);

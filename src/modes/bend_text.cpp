@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "model/atomic_file.h"
+#include "model/file_reading.h"
 #include "model/text_lines.h"
 #include "model/types.h"
 
@@ -154,22 +155,10 @@ int ReadBendText(QByteArrayView text, TVertexGrid& vertices, const TGridGeometry
 }
 
 int LoadBendText(const QString& name, TVertexGrid& vertices, const TGridGeometry& grid, QString* reason) {
-  if (!QFileInfo(name).isFile()) {
-    SetReason(reason, QStringLiteral("\"%1\" is not a readable file").arg(name));
-    return kBendTextUnreadable;
-  }
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) {
-    SetReason(reason, file.errorString());
-    return kBendTextUnreadable;
-  }
-  const QByteArray bytes = file.read(kMaxTextBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
-    SetReason(reason, file.errorString());
-    return kBendTextUnreadable;
-  }
-  if (bytes.size() > kMaxTextBytes) {
-    SetReason(reason, QStringLiteral("the file is too large for BEND text"));
+  QByteArray bytes;
+  QString why;
+  if (!ReadWholeFile(name, kMaxTextBytes, bytes, &why)) {
+    SetReason(reason, why);
     return kBendTextUnreadable;
   }
   return ReadBendText(bytes, vertices, grid, reason);

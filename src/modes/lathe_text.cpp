@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "model/atomic_file.h"
+#include "model/file_reading.h"
 #include "model/types.h"
 
 namespace orvane {
@@ -219,23 +220,10 @@ int ReadLatheText(QByteArrayView text, TVertexGrid& vertices, const TGridGeometr
 }
 
 int LoadLatheText(const QString& name, TVertexGrid& vertices, const TGridGeometry& grid, QString* reason) {
-  const QFileInfo info(name);
-  if (!info.isFile()) {
-    SetReason(reason, QStringLiteral("\"%1\" is not a readable file").arg(name));
-    return kLatheTextUnreadable;
-  }
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) {
-    SetReason(reason, file.errorString());
-    return kLatheTextUnreadable;
-  }
-  const QByteArray bytes = file.read(kMaxTextBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
-    SetReason(reason, file.errorString());
-    return kLatheTextUnreadable;
-  }
-  if (bytes.size() > kMaxTextBytes) {
-    SetReason(reason, QStringLiteral("the file is too large for LATHE text"));
+  QByteArray bytes;
+  QString why;
+  if (!ReadWholeFile(name, kMaxTextBytes, bytes, &why)) {
+    SetReason(reason, why);
     return kLatheTextUnreadable;
   }
   return ReadLatheText(bytes, vertices, grid, reason);

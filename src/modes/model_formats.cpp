@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "model/file_names.h"
+#include "model/file_reading.h"
 #include "model/obj_export.h"
 #include "model/obj_import.h"
 #include "model/sculpt_map.h"
@@ -23,6 +24,8 @@ std::string YesNo(bool v) { return v ? "yes" : "no"; }
 
 // Pictures are named by content; TGA is the one format we read that has no signature.
 std::string PictureFormatName(const QString& path) {
+  // Read again after the load: only ever a regular file, and only its first bytes.
+  if (!RegularFileProblem(path).isEmpty()) return "unknown";
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return "unknown";
   const QByteArray head = file.read(8);

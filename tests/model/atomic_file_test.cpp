@@ -13,6 +13,7 @@
 
 #include "model/atomic_file.h"
 #include "model/image_files.h"
+#include "special_file_helpers.h"
 
 namespace orvane {
 namespace {
@@ -27,29 +28,6 @@ void WriteOld(const QString& path) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("old contents");
 }
-
-// Lowers the file size limit for this process while alive; writes past it fail with
-// EFBIG, which works even for root (a read-only folder does not stop root).
-class TFileSizeLimit {
- public:
-  explicit TFileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lower = saved_;
-    lower.rlim_cur = bytes;
-    ok_ = setrlimit(RLIMIT_FSIZE, &lower) == 0;
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-  bool ok_ = false;
-};
 
 TEST(AtomicFile, WritesAndReplaces) {
   QTemporaryDir dir;

@@ -1,6 +1,10 @@
 // OBJ export: number and line formats, numbering per sculpt type, caps, faces and the three files.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -17,6 +21,7 @@
 #include "model/obj_export.h"
 #include "model/preview_texture.h"
 #include "model/rounding.h"
+#include "special_file_helpers.h"
 #include "test_world.h"
 
 namespace orvane {
@@ -419,6 +424,107 @@ TEST(ObjExportFiles, AFailedExportLeavesNothingItCreated) {
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_TRUE(d.Files().isEmpty());
   }
+}
+
+// The sizes of a fresh export's picture, material and mesh.
+struct TExportSizes {
+  qint64 Texture = 0, Material = 0, Mesh = 0;
+};
+
+TExportSizes FreshExportSizes(unsigned seed) {
+  TExportDir d;
+  Scramble(d.World, seed);
+  QString name = d.Path(QStringLiteral("ball.obj"));
+  TObjFileNames written;
+  if (!d.Export(name, true, nullptr, &written)) return {};
+  return {QFileInfo(written.Texture).size(), QFileInfo(written.Material).size(), QFileInfo(written.Mesh).size()};
+}
+
+// An earlier export in place, one file of each kind, with contents to recognise.
+void PlaceEarlierExport(const TExportDir& d) {
+  for (const char* f : {"ball.png", "ball.mtl", "ball.obj"})
+    ASSERT_TRUE(WriteBytes(d.Path(QString::fromLatin1(f)), QByteArray("earlier ") + f));
+}
+
+void ExpectEarlierExportKept(const TExportDir& d) {
+  for (const char* f : {"ball.png", "ball.mtl", "ball.obj"})
+    EXPECT_EQ(d.Read(QString::fromLatin1(f)), QByteArray("earlier ") + f) << f;
+}
+
+TEST(ObjExportFiles, AnExportFailingPartWayLeavesTheEarlierExportByteForByte) {
+  const TExportSizes sizes = FreshExportSizes(7);
+  // The mesh is written last and is the largest, so a limit below it lets the picture
+  // and the material be complete before the mesh fails.
+  ASSERT_GT(sizes.Mesh, std::max(sizes.Texture, sizes.Material));
+  const struct {
+    const char* Label;
+    qint64 Limit;
+  } cases[] = {
+      {"the picture fails", std::min(sizes.Texture, sizes.Mesh) - 1},
+      {"the mesh fails after the others are complete", sizes.Mesh - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TExportDir d;
+    Scramble(d.World, 7);
+    PlaceEarlierExport(d);
+    QString name = d.Path(QStringLiteral("ball.obj"));
+    QString reason;
+    bool ok = true;
+    {
+      TFileSizeLimit limit(rlim_t(c.Limit));
+      ASSERT_TRUE(limit.ok());
+      ok = d.Export(name, true, &reason);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(name, d.Path(QStringLiteral("ball.obj")));
+    ExpectEarlierExportKept(d);
+    EXPECT_EQ(FolderNames(d.Dir.path()), QStringList({"ball.mtl", "ball.obj", "ball.png"})) << "no temporary file is left";
+  }
+}
+
+// A small tmpfs mounted on a folder of our own for as long as it lives.
+class TSmallDisk {
+ public:
+  explicit TSmallDisk(const QString& where, qint64 bytes) : where_(Native(where)) {
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    mounted_ = ::mount("tmpfs", where_.constData(), "tmpfs", 0, options.constData()) == 0;
+  }
+  ~TSmallDisk() {
+    if (mounted_) ::umount2(where_.constData(), MNT_DETACH);
+  }
+  TSmallDisk(const TSmallDisk&) = delete;
+  TSmallDisk& operator=(const TSmallDisk&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  QByteArray where_;
+  bool mounted_ = false;
+};
+
+TEST(ObjExportFiles, AFullDiskLeavesTheEarlierExportByteForByte) {
+  const TExportSizes sizes = FreshExportSizes(11);
+  ASSERT_GT(sizes.Mesh, 0);
+  TExportDir d;
+  TSmallDisk disk(d.Dir.path(), 1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  Scramble(d.World, 11);
+  PlaceEarlierExport(d);
+  // Fill the disk so that the picture and the material fit but the mesh does not.
+  struct statvfs fs {};
+  ASSERT_EQ(::statvfs(Native(d.Dir.path()).constData(), &fs), 0);
+  const qint64 block = qint64(fs.f_bsize);
+  const qint64 room = (sizes.Texture / block + 1 + sizes.Material / block + 1 + sizes.Mesh / block / 2) * block;
+  const qint64 filler = qint64(fs.f_bavail) * block - room;
+  ASSERT_GT(filler, 0);
+  ASSERT_TRUE(WriteBytes(d.Path(QStringLiteral("filler")), QByteArray(filler, 'f')));
+  QString name = d.Path(QStringLiteral("ball.obj"));
+  QString reason;
+  EXPECT_FALSE(d.Export(name, true, &reason));
+  EXPECT_FALSE(reason.isEmpty());
+  ExpectEarlierExportKept(d);
+  EXPECT_EQ(FolderNames(d.Dir.path()), QStringList({"ball.mtl", "ball.obj", "ball.png", "filler"}));
 }
 
 }  // namespace
