@@ -13,13 +13,23 @@ namespace orvane {
 // Shows the "Auto Rename" warning; the application passes a message box, tests a recorder.
 using TWarnFunction = std::function<void(const QString& text)>;
 
+// Why a picture of this size is of no use to the reader, or an empty string when it is.
+using TSizeCheck = QString (*)(int width, int height);
+
 // Size limits checked against a file's header before any pixel is decoded.
 struct TImageLimits {
   int MaxSide = 16384;
   qint64 MaxPixels = 64LL * 1024 * 1024;
+  TSizeCheck Allowed = nullptr;  // a further check of the declared size, when given
 };
 inline constexpr TImageLimits kSculptMapLimits{4096, 4096LL * 4096};
 inline constexpr TImageLimits kPictureLimits{16384, 64LL * 1024 * 1024};
+
+// The reason a width and height are not a sculpt map's, or empty (see SculptMapShape).
+QString SculptMapSizeProblem(int width, int height);
+// What a sculpt map is read with: a picture of any other size is refused from its
+// header, so that a small file declaring a huge picture is never decoded.
+inline constexpr TImageLimits kSculptMapReadLimits{4096, 4096LL * 4096, SculptMapSizeProblem};
 
 // The "Auto Rename" rule: base + ext, or a numbered name when the file exists and
 // "File OverWrite" is off; warn is called with the rename text when the name changed.

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "model/file_reading.h"
 #include "model/tga_codec.h"
 
 // Only the PSD decoder of stb_image, private to this file.
@@ -53,6 +54,8 @@ bool WithinLimits(qint64 w, qint64 h, const TImageLimits& limits, QString* reaso
   if (w > limits.MaxSide || h > limits.MaxSide || w * h > limits.MaxPixels)
     return Fail(reason, QStringLiteral("picture is %1 x %2 pixels, more than the limit of %3 a side and %4 pixels")
                             .arg(w).arg(h).arg(limits.MaxSide).arg(limits.MaxPixels));
+  if (limits.Allowed)
+    if (const QString problem = limits.Allowed(int(w), int(h)); !problem.isEmpty()) return Fail(reason, problem);
   return true;
 }
 
@@ -113,7 +116,12 @@ bool JpegComplete(const QByteArray& b) {
       ++pos;  // fill byte
       continue;
     }
-    if (marker == 0xDA) return b.indexOf(QByteArrayView("\xFF\xD9", 2), pos) >= 0;
+    if (marker == 0xDA) {
+      // Some coded data must lie between the scan header and the end marker: without it
+      // the decoder would make up a grey picture.
+      const qsizetype scan = pos + 2 + Be16(b, pos + 2);
+      return b.lastIndexOf(QByteArrayView("\xFF\xD9", 2)) > scan;
+    }
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
       pos += 2;
       continue;
@@ -302,17 +310,11 @@ bool DecodePicture(const QByteArray& bytes, const QString& path, const TImageLim
 }
 
 bool ReadPicture(const QString& path, const TImageLimits& limits, TPicture& out, QString* reason) {
-  const QFileInfo info(path);
-  if (!info.exists()) return Fail(reason, QStringLiteral("\"%1\" does not exist").arg(path));
-  if (!info.isFile()) return Fail(reason, QStringLiteral("\"%1\" is not a regular file").arg(path));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return Fail(reason, QStringLiteral("cannot open \"%1\": %2").arg(path, file.errorString()));
-  if (file.size() > MaxFileBytes(limits))
-    return Fail(reason, QStringLiteral("\"%1\" is too large (%2 bytes)").arg(path).arg(file.size()));
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return Fail(reason, QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
+  if (!QFileInfo::exists(path)) return Fail(reason, QStringLiteral("\"%1\" does not exist").arg(path));
+  QByteArray bytes;
+  QString why;
+  if (!ReadWholeFile(path, MaxFileBytes(limits), bytes, &why))
+    return Fail(reason, QStringLiteral("\"%1\": %2").arg(path, why));
   return DecodePicture(bytes, path, limits, out, reason);
 }
 

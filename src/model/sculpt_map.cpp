@@ -170,6 +170,8 @@ TSculptMapShape SculptMapShape(int width, int height) {
   return shape;
 }
 
+QString SculptMapSizeProblem(int width, int height) { return SculptMapShape(width, height).Reason; }
+
 void SampleSculptMap(const QImage& image, const TSculptMapShape& shape, const TGridGeometry& grid,
                      TAxisConvention convention, TVertexGrid& vertices) {
   const int C = grid.ColumnCount;

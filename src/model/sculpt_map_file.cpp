@@ -22,7 +22,7 @@ TSculptMapLoad LoadSculptMap(const QString& name, int requestedType, const TAppS
                              TSculptData& model, TGridGeometry& grid) {
   QImage image;
   QString reason;
-  const int read = LoadImage(name, image, kSculptMapLimits, &reason);
+  const int read = LoadImage(name, image, kSculptMapReadLimits, &reason);
   if (read < 0) {
     TSculptMapLoad result;
     result.Reason = reason.isEmpty() ? QStringLiteral("the file cannot be read as an image") : reason;

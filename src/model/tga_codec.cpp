@@ -226,6 +226,8 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, const TImageLimits& l
   if (w > limits.MaxSide || h > limits.MaxSide || total > limits.MaxPixels)
     return Fail(reason, QStringLiteral("image is %1 x %2 pixels, more than the limit of %3 a side and %4 pixels")
                             .arg(w).arg(h).arg(limits.MaxSide).arg(limits.MaxPixels));
+  if (limits.Allowed)
+    if (const QString problem = limits.Allowed(w, h); !problem.isEmpty()) return Fail(reason, problem);
 
   const bool goodMapDepth = mapDepth == 15 || mapDepth == 16 || mapDepth == 24 || mapDepth == 32;
   if (mapped) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "model/picture_reader.h"
+#include "model/sculpt_map.h"
+#include "test_world.h"
 
 namespace orvane {
 namespace {
@@ -137,6 +139,14 @@ TEST(PictureReader, SizeLimitsComeFirst) {
   }
 }
 
+// The file up to the end of its scan header, then the end marker: no coded data at all.
+QByteArray JpegWithoutScanData(const QByteArray& jpeg) {
+  const qsizetype sos = jpeg.indexOf(QByteArrayView("\xFF\xDA", 2));
+  EXPECT_GT(sos, 0);
+  const qsizetype scan = sos + 2 + ((std::uint8_t(jpeg[sos + 2]) << 8) | std::uint8_t(jpeg[sos + 3]));
+  return jpeg.left(scan) + QByteArray("\xFF\xD9", 2);
+}
+
 TEST(PictureReader, BrokenFilesGiveReasons) {
   const QByteArray png = Encode(Quadrants(), "png");
   const struct { const char* name; QByteArray bytes; } cases[] = {
@@ -155,6 +165,7 @@ TEST(PictureReader, BrokenFilesGiveReasons) {
        }()},
       {"text.tga", QByteArray("hello, this is not a picture at all")},
       {"no end.png", png.chopped(12)},
+      {"no scan data.jpg", JpegWithoutScanData(Encode(Quadrants(), "jpeg"))},
       // A text chunk claiming 1.7 GB in a small file: refused before any decoder allocates it.
       {"huge chunk.png", [png] {
          QByteArray p = png.left(33) + QByteArray("\x6a\x00\x00\x15tEXtKey", 12) + png.mid(33);
@@ -170,6 +181,55 @@ TEST(PictureReader, BrokenFilesGiveReasons) {
     if (std::string(c.name) == "huge chunk.png") {
       EXPECT_TRUE(reason.contains("runs past the end")) << reason.toStdString();
     }
+  }
+}
+
+// A picture read as a sculpt map whose header declares a size no sculpt map has is refused
+// from the header: its pixel data is broken, so a decoder that ran would say otherwise.
+TEST(PictureReader, ASculptMapSizeIsCheckedBeforeDecoding) {
+  // 4096 x 4096 black in a few kilobytes, its compressed pixels then spoilt.
+  QByteArray bomb = Encode(QImage(4096, 4096, QImage::Format_Mono), "png");
+  const qsizetype idat = bomb.indexOf("IDAT");
+  ASSERT_GT(idat, 0);
+  for (qsizetype k = idat + 8; k < idat + 200 && k < bomb.size() - 20; ++k) bomb[k] = char(0x5A ^ k);
+  QByteArray tga(18, '\0');  // 4096 x 4096 RLE true colour, with one packet
+  tga[2] = 10;
+  tga[13] = tga[15] = 0x10;
+  tga[16] = 32;
+  tga += QByteArray("\xFF\x01\x02\x03\x04", 5);
+  QByteArray gif("GIF89a\xE8\x03\xE8\x03\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00\xE8\x03\xE8\x03\x00\x02", 29);
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+  } cases[] = {
+      {"bomb.png", bomb},
+      {"bomb.tga", tga},
+      {"wide.psd", MakePsd(3000, 1000, 3, {})},
+      {"cut.jpg", [] {
+         const QByteArray jpeg = Encode(QImage(1000, 1000, QImage::Format_RGB32), "jpeg");
+         return jpeg.left(jpeg.indexOf(QByteArrayView("\xFF\xDA", 2)) + 100);
+       }()},
+      {"cut.bmp", Encode(QImage(1000, 250, QImage::Format_RGB32), "bmp").left(100)},
+      {"cut.gif", gif},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPicture out;
+    QString reason;
+    EXPECT_FALSE(DecodePicture(c.Bytes, QString::fromLatin1(c.Name), kSculptMapReadLimits, out, &reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("not a sculpt map size"))) << reason.toStdString();
+    EXPECT_TRUE(out.Image.isNull());
+    // The same when a sculpt map is loaded from the file.
+    const QString path = dir.filePath(QString::fromLatin1(c.Name));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.Bytes);
+    file.close();
+    TTestWorld world;
+    const TSculptMapLoad load = LoadSculptMap(path, kDetectSculptType, TAppSettings{}, world.m(), world.grid);
+    EXPECT_FALSE(load.Ok);
+    EXPECT_TRUE(load.Reason.contains(QStringLiteral("not a sculpt map size"))) << load.Reason.toStdString();
   }
 }
 
