@@ -108,12 +108,14 @@ int UsageError(const std::string& problem) {
   return kExitUsage;
 }
 
-// One line, whatever the reason holds, so that scripts can read it.
+// One line, whatever the reason holds, so that scripts can read it; the file is named by
+// the very bytes it was given as.
 int FileError(const QString& file, QString reason) {
   reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  std::fprintf(stderr, "orvane: error: %s: %s\n", qPrintable(file), qPrintable(reason));
+  std::fprintf(stderr, "orvane: error: %s: %s\n", QFile::encodeName(file).constData(), qPrintable(reason));
   return kExitBadInput;
 }
+
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -178,7 +180,9 @@ int RunInfo(int argc, char** argv) {
   const TJobArgs args = ParseJobArgs(argc, argv, {}, {});
   if (!args.Error.empty()) return UsageError(args.Error);
   if (args.Positional.size() != 1) return UsageError("info needs exactly one FILE");
-  const QString file = QString::fromLocal8Bit(args.Positional[0].c_str());
+  const std::optional<QString> named = FileArgument(args.Positional[0]);
+  if (!named) return kExitBadInput;
+  const QString file = *named;
   TWorkspace w;
   const TAppSettings settings = JobSettings(args, 128);
   const TModelRead r = FormatForReading(file).Read(file, TReadRequest{settings}, *w.Model, w.Grid);
@@ -199,7 +203,9 @@ int RunNew(int argc, char** argv) {
   if (!aspect) return UsageError("unknown aspect " + args.Values.at("--aspect"));
   const std::optional<int> tgaSize = ParseTgaSize(args);
   if (!tgaSize) return UsageError("--tga-size must be 64, 128, 256 or 512");
-  const QString out = QString::fromLocal8Bit(args.Values.at("-o").c_str());
+  const std::optional<QString> named = FileArgument(args.Values.at("-o"));
+  if (!named) return kExitBadInput;
+  const QString out = *named;
   if (!IsMapFileName(out)) return UsageError("the output must end in .tga or .png");
 
   TWorkspace w;
@@ -248,8 +254,11 @@ int RunConvert(int argc, char** argv) {
   }
   const std::optional<int> tgaSize = ParseTgaSize(args);
   if (!tgaSize) return UsageError("--tga-size must be 64, 128, 256 or 512");
-  const QString in = QString::fromLocal8Bit(args.Positional[0].c_str());
-  const QString out = QString::fromLocal8Bit(args.Positional[1].c_str());
+  const std::optional<QString> namedIn = FileArgument(args.Positional[0]);
+  const std::optional<QString> namedOut = namedIn ? FileArgument(args.Positional[1]) : std::nullopt;
+  if (!namedIn || !namedOut) return kExitBadInput;
+  const QString in = *namedIn;
+  const QString out = *namedOut;
   std::string problem;
   const TModelFormat* output = OutputFormat(out, args, &problem);
   if (!output) return UsageError(problem);
@@ -270,8 +279,11 @@ int RunRender(int argc, char** argv) {
   if (!args.Error.empty()) return UsageError(args.Error);
   if (args.Positional.size() != 1) return UsageError("render needs exactly one IN");
   if (!args.Values.contains("-o")) return UsageError("render needs -o OUT.png");
-  const QString in = QString::fromLocal8Bit(args.Positional[0].c_str());
-  const QString out = QString::fromLocal8Bit(args.Values.at("-o").c_str());
+  const std::optional<QString> namedIn = FileArgument(args.Positional[0]);
+  const std::optional<QString> namedOut = namedIn ? FileArgument(args.Values.at("-o")) : std::nullopt;
+  if (!namedIn || !namedOut) return kExitBadInput;
+  const QString in = *namedIn;
+  const QString out = *namedOut;
   if (!out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return UsageError("the output must end in .png");
   QSize size(512, 512);
   if (const auto it = args.Values.find("--size"); it != args.Values.end()) {
@@ -304,9 +316,10 @@ int RunRender(int argc, char** argv) {
   TTextureSet textures;
   ResetTexture(textures, w.Grid);
   if (const auto it = args.Values.find("--texture"); it != args.Values.end()) {
-    const QString texture = QString::fromLocal8Bit(it->second.c_str());
+    const std::optional<QString> texture = FileArgument(it->second);
+    if (!texture) return kExitBadInput;
     QString reason;
-    if (!LoadTexture(textures, w.Grid, texture, &reason)) return FileError(texture, reason);
+    if (!LoadTexture(textures, w.Grid, *texture, &reason)) return FileError(*texture, reason);
   }
   textures.ShowOverlay = !args.Flags.contains("--no-overlay");
   RefreshOverlay(textures, *w.Model, w.Grid);
@@ -332,7 +345,12 @@ int RunCheck(int argc, char** argv) {
   int status = kExitOk;
   bool first = true;
   for (const std::string& word : args.Positional) {
-    const QString file = QString::fromLocal8Bit(word.c_str());
+    const std::optional<QString> named = FileArgument(word);
+    if (!named) {
+      status = kExitBadInput;
+      continue;
+    }
+    const QString file = *named;
     QImage map;
     QString reason;
     if (LoadImage(file, map, kSculptMapLimits, &reason) < 0) {
@@ -342,7 +360,7 @@ int RunCheck(int argc, char** argv) {
     }
     const TUploadCheck check = CheckUpload(map, MapStitching(map));
     if (!check.Ok()) status = kExitBadInput;
-    std::printf("%s%s:\n", first ? "" : "\n", qPrintable(file));
+    std::printf("%s%s:\n", first ? "" : "\n", QFile::encodeName(file).constData());
     for (const QString& line : UploadCheckLines(check)) std::printf("  %s\n", qPrintable(line));
     first = false;
   }
@@ -355,7 +373,7 @@ int RunCheck(int argc, char** argv) {
 bool WritesObj(int argc, char** argv) {
   const TJobArgs args = ParseJobArgs(argc, argv, {"--as", "--tga-size", "--text"}, {"--program-axes", "--quads"});
   if (args.Positional.size() != 2) return false;
-  const auto rows = FormatsForWriting(QString::fromLocal8Bit(args.Positional[1].c_str()));
+  const auto rows = FormatsForWriting(QFile::decodeName(QByteArray::fromStdString(args.Positional[1])));
   return !rows.empty() && rows.front()->WritesTexture;
 }
 
@@ -398,6 +416,14 @@ int RunCommandLine(int argc, char** argv, bool& handled) {
     else app = std::make_unique<QCoreApplication>(appArgc, argv);
   }
   return run(argc, argv);
+}
+
+std::optional<QString> FileArgument(const std::string& word) {
+  const QString name = QFile::decodeName(QByteArray::fromStdString(word));
+  if (QFile::encodeName(name) == QByteArray::fromStdString(word)) return name;
+  std::fprintf(stderr, "orvane: error: %s: the file name is not valid UTF-8, so it cannot be used; rename the file\n",
+               word.c_str());
+  return std::nullopt;
 }
 
 }  // namespace orvane

@@ -1,7 +1,17 @@
 // Headless jobs of the orvane executable: info, new, convert, render and check of sculpt maps and OBJ meshes.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include <QString>
+
 namespace orvane {
+
+// A file name given on the command line, decoded as Qt decodes file names (UTF-8). A
+// name whose bytes would not come back unchanged would reach another file: it is
+// refused with an "orvane: error: NAME: reason" line on stderr and nullopt.
+std::optional<QString> FileArgument(const std::string& word);
 
 // Runs a job when argv[1] names one ("info", "new", "convert", "render", "check") and sets handled;
 // otherwise handled is false, nothing is printed and the editor should start.

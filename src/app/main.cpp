@@ -1,15 +1,29 @@
 // Entry point: editor options, then the main window.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QOpenGLContext>
 #include <QTimer>
 
 #include "app/app_options.h"
 #include "app/cli.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
+
+namespace {
+
+bool ShowsOpenGLWidgets() {
+  const QString platform = QGuiApplication::platformName();
+  const bool windowing = platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")) ||
+                         platform == QLatin1String("eglfs");
+  QOpenGLContext probe;
+  return windowing && probe.create();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace orvane;
@@ -37,15 +51,35 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("ORVANE");
   QApplication::setOrganizationName("PELORIN WORKS");
   QApplication::setApplicationVersion(ORVANE_VERSION);
+  // The 3D preview is an OpenGL widget. Qt shows one only on a windowing platform with
+  // an OpenGL context; elsewhere (offscreen, minimal, vnc, linuxfb) it crashes at the
+  // first paint, so the editor does not start there.
+  if (!ShowsOpenGLWidgets()) {
+    std::fprintf(stderr,
+                 "orvane: the editor needs OpenGL windows, which the \"%s\" platform does not provide; "
+                 "the jobs (info, new, convert, render) run without the editor\n",
+                 qPrintable(QGuiApplication::platformName()));
+    return 1;
+  }
 
   TMainFrmOptions frameOptions;
-  frameOptions.SettingsPath =
-      options.SettingsPath.empty() ? DefaultSettingsPath() : QString::fromStdString(options.SettingsPath);
+  QString shot;
+  if (!options.SettingsPath.empty()) {
+    const std::optional<QString> settings = FileArgument(options.SettingsPath);
+    if (!settings) return 2;
+    frameOptions.SettingsPath = *settings;
+  } else {
+    frameOptions.SettingsPath = DefaultSettingsPath();
+  }
+  if (!options.ScreenshotPath.empty()) {
+    const std::optional<QString> named = FileArgument(options.ScreenshotPath);
+    if (!named) return 2;
+    shot = *named;
+  }
   TMainFrm window(frameOptions);
 
-  const bool quitEarly = options.QuitAfterIdle || !options.ScreenshotPath.empty();
+  const bool quitEarly = options.QuitAfterIdle || !shot.isEmpty();
   if (quitEarly) {
-    const QString shot = QString::fromStdString(options.ScreenshotPath);
     QObject::connect(&window, &TMainFrm::Idle, &app, [&window, shot] {
       int status = 0;
       if (!shot.isEmpty() && !window.grab().save(shot, "PNG")) {

@@ -82,7 +82,9 @@ void TMainFrm::FormCreate() {
   FStarting = true;
   FSaveKind = -1;
   for (int w : PenWidths) CBPenWidth->addItem(QString("%1px").arg(w));
-  LoadSettings(FSettings, FOptions.SettingsPath);
+  QString settingsWarning;
+  LoadSettings(FSettings, FOptions.SettingsPath, &settingsWarning);
+  if (!settingsWarning.isEmpty()) std::fprintf(stderr, "orvane: settings: %s\n", qPrintable(settingsWarning));
   FZoom = FSettings.Zoom;
   FZoomBitmap = FSettings.ZoomBitmap;
   FTabModes.clear();

@@ -5,8 +5,12 @@
 #include <cmath>
 #include <system_error>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+
+#include "model/file_reading.h"
 
 namespace orvane {
 
@@ -84,11 +88,27 @@ void WriteEntry(QSettings& store, const TSettingEntry& e, TAppSettings& s) {
 
 QString DefaultSettingsPath() {
   const QByteArray env = qgetenv("ORVANE_SETTINGS");
-  if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+  // Decoded as file names are, so that the name reaches the file system unchanged.
+  if (!env.isEmpty()) return QFile::decodeName(env);
   return QSettings(QSettings::IniFormat, QSettings::UserScope, "PELORIN WORKS", "ORVANE").fileName();
 }
 
-void LoadSettings(TAppSettings& settings, const QString& path) {
+QString SettingsFileProblem(const QString& path) {
+  if (!QFileInfo::exists(path)) return {};  // the first start: the defaults
+  if (const QString problem = RegularFileProblem(path); !problem.isEmpty()) return problem;
+  if (QFileInfo(path).size() > kMaxSettingsFileBytes)
+    return QStringLiteral("it is larger than %1 KiB").arg(kMaxSettingsFileBytes >> 10);
+  return {};
+}
+
+void LoadSettings(TAppSettings& settings, const QString& path, QString* warning) {
+  // QSettings would block on a FIFO and read a device without end; such a file is
+  // skipped as a whole and the defaults are used.
+  if (const QString problem = SettingsFileProblem(path); !problem.isEmpty()) {
+    if (warning) *warning = QStringLiteral("%1 is not read: %2").arg(path, problem);
+    ClampSettings(settings);
+    return;
+  }
   QSettings store(path, QSettings::IniFormat);
   for (const TSettingEntry& e : SettingsLoadOrder()) {
     // The last background picture defaults to the last texture just read.
@@ -99,6 +119,10 @@ void LoadSettings(TAppSettings& settings, const QString& path) {
 }
 
 bool SaveSettings(const TAppSettings& settings, bool maximized, const QString& path, QString* reason) {
+  if (const QString problem = TargetProblem(path); !problem.isEmpty()) {
+    if (reason) *reason = QStringLiteral("cannot write %1: %2").arg(path, problem);
+    return false;
+  }
   TAppSettings toWrite = settings;
   toWrite.MaximizedWindow = maximized;
   QSettings store(path, QSettings::IniFormat);

@@ -6,7 +6,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <functional>
+
 #include "app/settings_store.h"
+#include "special_file_helpers.h"
 
 namespace orvane {
 namespace {
@@ -140,6 +146,51 @@ TEST_F(SettingsStore, UnwritableLocationIsReportedNotFatal) {
   QString reason;
   EXPECT_FALSE(SaveSettings(TAppSettings{}, false, blocked + "/orvane.ini", &reason));
   EXPECT_FALSE(reason.isEmpty());
+}
+
+// A settings path that holds no plain settings file is skipped when read (quickly, with a
+// warning and the defaults) and never replaced when written.
+TEST_F(SettingsStore, ASpecialOrHugeFileIsSkippedAndNeverReplaced) {
+  using namespace std::chrono_literals;
+  struct TCase {
+    const char* Name;
+    std::function<bool(const QString& at)> Make;
+    bool Replaceable;  // a regular file may be written over
+  };
+  const TCase cases[] = {
+      {"a FIFO", [](const QString& at) { return MakeFifo(at); }, false},
+      {"a zero device", [](const QString& at) { return MakeCharDevice(at, 5); }, false},
+      {"a null device", [](const QString& at) { return MakeCharDevice(at, 3); }, false},
+      {"a folder", [](const QString& at) { return QDir().mkdir(at); }, false},
+      {"a 2 MiB file", [](const QString& at) { return WriteBytes(at, QByteArray(2 << 20, '\n').prepend("[Setup]\nZoom=5\n")); },
+       true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTemporaryDir here;
+    const QString at = here.filePath(QStringLiteral("orvane.ini"));
+    if (!c.Make(at)) {
+      EXPECT_TRUE(std::string(c.Name).find("device") != std::string::npos) << "only device nodes may be unavailable";
+      continue;
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(Native(at).constData(), &before), 0);
+    TAppSettings s;
+    s.Zoom = 3;
+    QString warning;
+    EXPECT_TRUE(ReturnsWithin(10s, [&] { LoadSettings(s, at, &warning); }, at)) << "reading the settings blocked";
+    EXPECT_EQ(s.Zoom, 3) << "nothing is read from it";
+    EXPECT_TRUE(warning.contains(at)) << warning.toStdString();
+    QString reason;
+    EXPECT_EQ(SaveSettings(s, false, at, &reason), c.Replaceable) << reason.toStdString();
+    struct stat after {};
+    ASSERT_EQ(::lstat(Native(at).constData(), &after), 0);
+    if (!c.Replaceable) {
+      EXPECT_FALSE(reason.isEmpty());
+      EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ expect_one_error() {
 
 # only_files NAMES...: the work folder holds exactly these files (besides the captures)
 only_files() {
-  actual=$(ls -A | grep -v -e '^out.txt$' -e '^err.txt$' | sort | tr '\n' ' ')
+  actual=$(ls -A | grep -a -v -e '^out.txt$' -e '^err.txt$' | sort | tr '\n' ' ')
   wanted=$(for name in "$@"; do echo "$name"; done | sort | tr '\n' ' ')
   [ "$actual" = "$wanted" ] || fail "folder holds '$actual', expected '$wanted'"
 }
