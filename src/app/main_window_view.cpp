@@ -30,8 +30,10 @@ void TMainFrm::BuildViewChoices(QMenu* view, QAction* before) {
   view->insertMenu(before, grid);
   auto* gridGroup = new QActionGroup(this);
   const std::pair<const char*, int> grids[] = {{"&None", 0}, {"&1", 1}, {"&4", 4}, {"&8", 8}};
-  for (const auto& [caption, levels] : grids) {
-    QAction* a = grid->addAction(caption);
+  for (const auto& entry : grids) {
+    // Plain names, not a structured binding: clang 14 cannot capture those in lambdas.
+    const int levels = entry.second;
+    QAction* a = grid->addAction(entry.first);
     a->setObjectName(QString("Grid%1").arg(levels, 2, 10, QChar('0')));
     a->setCheckable(true);
     gridGroup->addAction(a);
