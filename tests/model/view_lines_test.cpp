@@ -18,6 +18,9 @@ TEST(PlotViewLine, SamePixelsAsPaintedLines) {
       {-10, 10, 70, 10}, {10, -10, 10, 70}, {-5, -5, 90, 60}, {60, 2, 2, 50}, {0, 0, 59, 59},
   };
   for (int n = 0; n < 300; ++n) lines.push_back({coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
+  // Lines wholly inside the image take their own, unclipped path.
+  std::uniform_int_distribution<int> inside(0, 59);
+  for (int n = 0; n < 300; ++n) lines.push_back({inside(random), inside(random), inside(random), inside(random)});
   const QRgb colour = qRgb(200, 30, 90);
   for (const auto& l : lines) {
     QImage painted(60, 60, QImage::Format_RGB32);
