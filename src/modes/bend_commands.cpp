@@ -157,6 +157,8 @@ bool TBendMode::SameWidth(TSculptData& model) {
 bool TBendMode::Magnet(TSculptData& model) {
   orvane::Magnet(model, Context.Grid);
   Rebuild(model);
+  // A rebuilt section grows with its rung and may leave the map's range.
+  ClampVertices(model.Vertices, Context.Grid);
   UpdateSelection(model, Context.Grid);
   return true;
 }
@@ -165,6 +167,7 @@ bool TBendMode::Smooth(TSculptData& model, double radius) {
   // Each rail point is smoothed only with its neighbours along its rail.
   GaussSmooth(model, Context.Grid, 0.0, radius);
   Rebuild(model);
+  ClampVertices(model.Vertices, Context.Grid);
   UpdateSelection(model, Context.Grid);
   return true;
 }
@@ -185,6 +188,8 @@ bool TBendMode::Twist(TSculptData& model, int, double degrees) {
     if (counted(k)) ++j;
     TwistBendRow(model, g, k, j * degrees / n * kDegree);
   }
+  // A turned section may stand out of the map's range.
+  ClampVertices(model.Vertices, g);
   UpdateSelection(model, g);
   return true;
 }

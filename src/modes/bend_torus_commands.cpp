@@ -158,16 +158,15 @@ bool TBendTorusMode::SameWidth(TSculptData& model) {
 
 bool TBendTorusMode::Magnet(TSculptData& model) {
   orvane::Magnet(model, Context.Grid);
-  Rebuild(model);
-  UpdateSelection(model, Context.Grid);
+  // Clamped after the rebuild too: a column grows with its rung and may leave the range.
+  Finish(model);
   return true;
 }
 
 bool TBendTorusMode::Smooth(TSculptData& model, double radius) {
   // Each rail point is smoothed with its neighbours along its rail, round the ring.
   GaussSmooth(model, Context.Grid, radius, 0.0);
-  Rebuild(model);
-  UpdateSelection(model, Context.Grid);
+  Finish(model);
   return true;
 }
 
