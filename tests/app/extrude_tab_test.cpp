@@ -131,6 +131,7 @@ TEST_F(ExtrudeTab, DraggingACapPointMovesItsPartnersAndTheirLinkedRowsInOneUndoS
         EXPECT_NEAR(now.Vertices[i][16].Y, now.Vertices[i][8].Y, 1e-9) << c.Action << " " << i;
       }
     }
+    Screenshot(w.get(), QString("extrude-drag-%1").arg(c.Action));
     Trigger("EditUndo");
     EXPECT_EQ(Differences(*before), 0) << c.Action;
   }

@@ -153,6 +153,19 @@ TEST(ExtrudeSectionPillar, CornersAndSidesOfTheSectionPolygons) {
   EXPECT_NEAR(w.m().Vertices[0][30].X, kDefaultRadius, 1e-12);
 }
 
+TEST(ExtrudeSectionPillar, APlaneBorrowingItClosesItsRingInTheLastColumn) {
+  // The Bitmap and CLAY tabs run it on a PLANE, whose last column is a point of its own.
+  for (int sides : {0, 4, 7}) {
+    TExtrudeWorld w(stPlane);
+    ASSERT_TRUE(w.mode.SectionPillar(w.m(), sides));
+    for (int k : {0, 16, 32}) {
+      EXPECT_NEAR(w.m().Vertices[32][k].X, w.m().Vertices[0][k].X, 1e-12) << sides << " " << k;
+      EXPECT_NEAR(w.m().Vertices[32][k].Y, w.m().Vertices[0][k].Y, 1e-12) << sides << " " << k;
+      EXPECT_EQ(w.m().Vertices[32][k].Z, w.m().Vertices[0][k].Z);
+    }
+  }
+}
+
 TEST(ExtrudeFillPillar, ASquareBoxFillingTheCube) {
   TExtrudeWorld w(stSphere);
   ASSERT_TRUE(w.mode.FillPillar(w.m()));

@@ -238,6 +238,18 @@ TEST(ExtrudeDrag, APoleSectionTakesTheOtherPoleAcrossButNotItsHeight) {
   EXPECT_NEAR(bottom.Z, -96.0 / 127.0, 1e-12);
 }
 
+TEST(ExtrudeDrag, ALockedOtherPoleStays) {
+  TExtrudeWorld w(stSphere);
+  w.settings.FixedToAxis = false;
+  w.grid().ExtrudeRow = 32;
+  w.m().Locked[0][0] = 1;
+  w.Select(0, 32);
+  w.Commit();
+  w.mode.DragMove(w.m(), 6, 6);
+  EXPECT_NE(w.m().Vertices[0][32], w.m().BaseVertices[0][32]);
+  EXPECT_EQ(w.m().Vertices[0][0], w.m().BaseVertices[0][0]);
+}
+
 TEST(ExtrudeDrag, FixedToAxisKeepsASelectedPoleOnTheAxis) {
   for (bool fixed : {true, false}) {
     TExtrudeWorld w(stSphere);
