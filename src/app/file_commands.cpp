@@ -9,6 +9,8 @@
 #include "app/main_window.h"
 #include "model/file_names.h"
 #include "model/image_files.h"
+#include "model/sculpt_map.h"
+#include "model/upload_checks.h"
 #include "modes/model_formats.h"
 
 namespace orvane {
@@ -78,6 +80,7 @@ void TMainFrm::FileSTLoadExecute() {
 bool TMainFrm::SaveModelAs(const QString& file, int kind) {
   const TModelFormat* format = FormatBySaveIndex(kind);
   if (!format) return false;
+  if (!ConfirmMapStorage(*format)) return false;
   QString name = file;
   QString reason;
   const TWarnFunction warn = [this](const QString& text) { FDialogs.Message(TMessageKind::Warning, text); };
@@ -96,6 +99,14 @@ bool TMainFrm::SaveModelAs(const QString& file, int kind) {
   RememberSavedShape();
   UpdateActions();
   return true;
+}
+
+// A map too large for Second Life's lossless storage comes back damaged: say so first.
+bool TMainFrm::ConfirmMapStorage(const TModelFormat& format) {
+  if (format.Write != FormatByKey("tga")->Write) return true;
+  const int a = CellPixels(FSettings.TgaSize);
+  const QString warning = LossyStorageWarning(a * (FGrid.ColumnCount - 1), a * (FGrid.RowCount - 1));
+  return warning.isEmpty() || !FDialogs.AskGoOn || FDialogs.AskGoOn(warning);
 }
 
 void TMainFrm::FileSTSaveExecute() {

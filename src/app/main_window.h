@@ -49,6 +49,7 @@ class TPreviewView;
 class TSetupDlg;
 class TSidesDlg;
 class TSpaceMouseDevice;
+struct TModelFormat;
 
 struct TMainFrmOptions {
   QString SettingsPath;  // the settings store's file
@@ -162,6 +163,7 @@ class TMainFrm : public QMainWindow {
   void ShowFileError(const char* verb, const QString& file, const QString& reason);
   bool LoadModel(const QString& file, int kind, QString* reason);
   bool SaveModelAs(const QString& file, int kind);
+  bool ConfirmMapStorage(const TModelFormat& format);
   bool OpenTexture(const QString& file);
   void FileSTLoadExecute();
   void FileSTSaveExecute();

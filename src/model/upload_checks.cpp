@@ -117,6 +117,17 @@ bool StoredLosslessly(int width, int height) {
   return width > 0 && height > 0 && static_cast<long long>(width) * height <= kLosslessPixels;
 }
 
+QString LossyStorageWarning(int width, int height) {
+  if (StoredLosslessly(width, height)) return {};
+  return QStringLiteral("The sculpt map will be %1 x %2 pixels, more than the %3 x %3 pixels (%4) that Second Life "
+                        "stores without loss: it will be compressed lossily and come back damaged.\n"
+                        "Save it anyway?")
+      .arg(width)
+      .arg(height)
+      .arg(kLosslessSide)
+      .arg(kLosslessPixels);
+}
+
 bool TUploadCheck::Ok() const {
   return Lossless && Facing != TFacing::InsideOut &&
          std::all_of(Levels.begin(), Levels.end(), [](const TLodCheck& l) { return l.Ok(); });

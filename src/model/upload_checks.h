@@ -16,6 +16,9 @@ namespace orvane {
 inline constexpr int kLosslessSide = 128;
 inline constexpr long long kLosslessPixels = static_cast<long long>(kLosslessSide) * kLosslessSide;
 bool StoredLosslessly(int width, int height);
+// The warning before a map of width x height pixels is saved; empty when it is stored
+// without loss.
+QString LossyStorageWarning(int width, int height);
 
 // Below or above these summed triangle areas (in the viewer's units) the viewer shows
 // its placeholder sphere instead of the sculpt, at every level above Lowest.

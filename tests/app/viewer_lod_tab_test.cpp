@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -180,6 +181,54 @@ TEST_F(ViewerLodTab, ALatheVaseAtEachLevel) {
   Trigger("ViewSlCheck");
   ASSERT_FALSE(messages.empty());
   EXPECT_TRUE(messages.back().second.contains("facing: outward")) << messages.back().second.toStdString();
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+using LossySaveWarning = ViewerLodTab;
+
+TEST_F(LossySaveWarning, AMapOverTheLosslessLimitAsksFirstAndCanBeStopped) {
+  Open(256);
+  const QString path = dir.filePath("big.tga");
+  next = TFileChoice{path, 1};
+  goOn = false;
+  Trigger("FileSTSave");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(questions[0].startsWith("The sculpt map will be 256 x 256 pixels, more than the 128 x 128 pixels (16384)"))
+      << questions[0].toStdString();
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(w->SaveKind(), -1);
+
+  goOn = true;
+  Trigger("FileSTSave");
+  EXPECT_EQ(questions.size(), 2u);
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_EQ(w->SaveKind(), 1);
+  // Save Last asks again; an OBJ is not a map and is not asked about.
+  QFile::remove(path);
+  goOn = false;
+  Trigger("FileStSaveLast");
+  EXPECT_EQ(questions.size(), 3u);
+  EXPECT_FALSE(QFile::exists(path));
+  next = TFileChoice{dir.filePath("big.obj"), 2};
+  Trigger("FileSTSave");
+  EXPECT_EQ(questions.size(), 3u);
+  EXPECT_TRUE(QFile::exists(dir.filePath("big.obj")));
+}
+
+TEST_F(LossySaveWarning, MapsWithinTheLimitAreSavedWithoutAQuestion) {
+  for (int aspect : {0, 1, 3, 6}) {
+    Open(128);
+    Trigger(aspect == 0 ? "ResetSphere32" : aspect == 1 ? "ResetSphere64" : aspect == 3 ? "ResetSphere256" : "ResetSphere4");
+    next = TFileChoice{dir.filePath(QString("m%1.tga").arg(aspect)), 1};
+    Trigger("FileSTSave");
+    EXPECT_TRUE(questions.empty()) << aspect;
+    EXPECT_TRUE(QFile::exists(dir.filePath(QString("m%1.tga").arg(aspect))));
+  }
 }
 
 }  // namespace
