@@ -106,15 +106,15 @@ bool TExtrudeMode::Smooth(TSculptData& model, double radius) {
   if (model.SelectedCount == 0 || !(radius > 0)) return false;
   // Around the section only: the rows along the extrusion may be shaped on their own.
   GaussSmooth(model, Context.Grid, radius, 0.0);
-  SpreadSection(model);
-  UpdateSelection(model, Context.Grid);
+  FinishSpread(model);
   return true;
 }
 
 bool TExtrudeMode::Pillar(TSculptData& model, int corners) {
   if (!SectionPillar(model, corners)) return false;
-  SpreadSection(model);
-  UpdateSelection(model, Context.Grid);
+  // A pillar row is as wide as its column 0 point in every direction, so its corners (and
+  // the rows that follow them) may leave the map: clamped like every other edit.
+  FinishSpread(model);
   return true;
 }
 
