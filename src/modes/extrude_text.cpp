@@ -1,3 +1,5 @@
+// EXTRUDE text data: the bottom cap written in levels, read back as the exact inverse into scratch
+// points, and the whole grid built from the cap.
 #include "modes/extrude_text.h"
 
 #include <array>
