@@ -1,6 +1,7 @@
 // The HOOP mode: the outline of one ring of the grid, copied to the linked rings.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,8 @@ class THoopMode : public TMode {
   bool HoopHasBackground = false;
   bool HoopShowBackground = false;
   std::vector<TDPoint> Outline;  // plane coordinates, kept between draws
-  QImage Mask;                   // the outline's mask in the picture's pixels
+  std::array<QImage, 2> Masks;   // the outline's mask in the picture's pixels, two in turn
+  int MaskTurn = 0;
 };
 
 }  // namespace orvane

@@ -49,8 +49,10 @@ void THoopMode::DrawBackground(QImage& image) {
   if (HoopShowBackground && UsableBackground(&HoopBackground, &HoopBackgroundDim)) {
     // The mask holds the outline relative to the picture, whose middle is the rung's midpoint.
     const int P = HoopBackground.width(), Q = HoopBackground.height();
-    // Kept between draws: a fresh 513 x 513 picture per drag step costs more than its fill.
-    QImage& mask = Mask;
+    // Two masks taken in turn: the compositing keeps the last one to compare with, so the
+    // other can be refilled in place instead of being copied or allocated at every step.
+    MaskTurn = 1 - MaskTurn;
+    QImage& mask = Masks[MaskTurn];
     if (mask.size() != QSize(P, Q) || mask.format() != QImage::Format_RGB32) mask = QImage(P, Q, QImage::Format_RGB32);
     mask.fill(Qt::white);
     {

@@ -9,6 +9,9 @@
 #include "hoop_world.h"
 #include "model/selection_frame.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 namespace orvane {
 namespace {
 
@@ -376,6 +379,45 @@ TEST(HoopDraw, SizesTheViewToTheRungAndMarksTheRows) {
     EXPECT_EQ(image.pixel(cx + 20, cy + 20), qRgb(204, 204, 204));
     EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
   }
+}
+
+TEST(HoopDraw, BackgroundFollowsTheOutlineFromDrawToDraw) {
+  QTemporaryDir dir;
+  QImage picture(300, 200, QImage::Format_RGB32);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x) picture.setPixel(x, y, qRgb(x % 256, y, 90));
+  const QString path = dir.filePath("back.png");
+  ASSERT_TRUE(picture.save(path));
+  // Each step draws the diagonal view after a drag; a mode drawing that state for the first
+  // time must give the same pixels.
+  THoopWorld w;
+  w.SetRing(w.Row(), 0, 0, 0, 0.5, 5 * kPi / 4);
+  w.Activate();
+  ASSERT_TRUE(w.mode.LoadHoopBackground(path));
+  w.Select(8, w.Row());
+  const double lifts[] = {0.0, 20.0, 45.0, 10.0, 30.0};
+  std::vector<QImage> steps;
+  QImage image;
+  for (double lift : lifts) {
+    w.mode.DragMove(w.m(), 0, lift);
+    w.mode.Draw(w.m(), image);
+    steps.push_back(image.copy());
+  }
+  THoopMode fresh{TModeContext{w.grid(), w.settings, &w.view}};
+  fresh.Activate(w.m());
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    // A new picture each time: nothing is kept from the draw before.
+    ASSERT_TRUE(fresh.LoadHoopBackground(path));
+    w.mode.DragMove(w.m(), 0, lifts[n]);
+    QImage once;
+    fresh.Draw(w.m(), once);
+    EXPECT_EQ(steps[n], once) << lifts[n];
+  }
+  // The picture shows: the view is not plain white and grey.
+  int coloured = 0;
+  for (int y = 0; y < image.height(); y += 7)
+    for (int x = 0; x < image.width(); x += 7) coloured += qBlue(image.pixel(x, y)) != qRed(image.pixel(x, y)) ? 1 : 0;
+  EXPECT_GT(coloured, 1000);
 }
 
 TEST(HoopDraw, ARowCursorOutsideTheGridIsKeptInside) {
