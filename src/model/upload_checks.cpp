@@ -25,6 +25,7 @@ TVec Point(const TViewerMesh& mesh, int i, int j) { return Vec(ViewerPosition(me
 // j = 0 .. t, or the same for rows.
 std::vector<int> Positions(int count, int size) {
   std::vector<int> out;
+  if (count < 1) return {0};
   for (int k = 0; k <= count; ++k) out.push_back(static_cast<int>(static_cast<long long>(k) * size / count));
   return out;
 }
@@ -207,6 +208,12 @@ TUploadCheck CheckUpload(const QImage& image, TSculptType type) {
     level.Lod = lod;
     const TViewerMesh mesh = SampleViewerMesh(map, type, lod);
     level.Faces = mesh.Faces;
+    if (mesh.Colours.empty()) {
+      // No mesh at all: the viewer has nothing to show but its placeholder.
+      level.Placeholder = lod != TViewerLod::Lowest;
+      if (lod == TViewerLod::High && type != stPlane) check.Facing = TFacing::Flat;
+      continue;
+    }
     level.Area = ViewerMeshArea(mesh);
     level.Placeholder = lod != TViewerLod::Lowest && (level.Area < kPlaceholderMinArea || level.Area > kPlaceholderMaxArea);
     FindCollapses(map, type, level, high);

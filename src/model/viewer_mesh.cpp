@@ -47,9 +47,9 @@ QPoint ViewerPixelAt(int x, int y, int width, int height, TSculptType type, bool
 }
 
 QPoint ViewerSamplePixel(int i, int j, const TFaceGrid& faces, int width, int height, TSculptType type) {
-  // Exact floors of j/t w and i/s h.
-  const int x = static_cast<int>(static_cast<long long>(j) * width / faces.Across);
-  const int y = static_cast<int>(static_cast<long long>(i) * height / faces.Along);
+  // Exact floors of j/t w and i/s h (a grid without faces reads its first pixel).
+  const int x = faces.Across > 0 ? static_cast<int>(static_cast<long long>(j) * width / faces.Across) : 0;
+  const int y = faces.Along > 0 ? static_cast<int>(static_cast<long long>(i) * height / faces.Along) : 0;
   return ViewerPixelAt(x, y, width, height, type, i == 0 || i == faces.Along);
 }
 
@@ -60,6 +60,8 @@ TViewerMesh SampleViewerMesh(const QImage& map, TSculptType type, TViewerLod lod
                          ? map
                          : map.convertToFormat(QImage::Format_RGB32);
   mesh.Faces = ViewerFaceGrid(lod, rgb.width(), rgb.height());
+  // A picture of 4 to 15 pixels leaves the rule no faces along the path: no mesh.
+  if (mesh.Faces.Along < 1 || mesh.Faces.Across < 1) return mesh;
   mesh.Colours.reserve(std::size_t(mesh.Faces.Along + 1) * (mesh.Faces.Across + 1));
   for (int i = 0; i <= mesh.Faces.Along; ++i) {
     for (int j = 0; j <= mesh.Faces.Across; ++j) {

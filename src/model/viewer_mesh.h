@@ -31,7 +31,8 @@ struct TFaceGrid {
 // The faces a side the viewer aims at for a level: 6, 8, 16 or 32.
 int ViewerSides(TViewerLod lod);
 
-// The face grid the viewer makes of a width x height picture at a level.
+// The face grid the viewer makes of a width x height picture at a level. A picture of
+// 4 to 15 pixels gets no faces along the path.
 TFaceGrid ViewerFaceGrid(TViewerLod lod, int width, int height);
 
 // The pixel that point (i, j) reads, i counted up the path from the picture's bottom row
@@ -46,7 +47,7 @@ QPoint ViewerSamplePixel(int i, int j, const TFaceGrid& faces, int width, int he
 QPoint ViewerPixelAt(int x, int y, int width, int height, TSculptType type, bool endRow);
 
 // The viewer's mesh of a map: the colour every point reads, row i (from the bottom) by
-// row, Across + 1 colours a row.
+// row, Across + 1 colours a row; no colours when the grid has no faces.
 struct TViewerMesh {
   TFaceGrid Faces;
   std::vector<QRgb> Colours;

@@ -95,6 +95,32 @@ TEST(UploadPlaceholder, TooSmallOrTooLargeAnAreaAboveLowest) {
   EXPECT_FALSE(check.Ok());
 }
 
+TEST(UploadPlaceholder, PicturesTooSmallForAnyFacesShowThePlaceholder) {
+  // From 4 to 15 pixels the rule leaves no faces along the path; 16 give one row of
+  // faces, and under 4 the rule falls back to its full grid on the one pixel.
+  struct TCase {
+    int W, H;
+    int Along;
+  };
+  const TCase cases[] = {{1, 1, 32}, {1, 3, 56}, {2, 2, 0}, {3, 3, 0}, {1, 15, 0}, {15, 1, 0}, {4, 4, 1}, {16, 1, 1}};
+  for (const TCase& c : cases) {
+    QImage map(c.W, c.H, QImage::Format_RGB32);
+    for (int y = 0; y < c.H; ++y)
+      for (int x = 0; x < c.W; ++x) map.setPixel(x, y, qRgb(40 * x, 30 * y, 200));
+    for (TSculptType type : {stSphere, stTorus, stPlane, stCylinder}) {
+      const TUploadCheck check = CheckUpload(map, type);
+      const TLodCheck& high = check.Levels[int(TViewerLod::High)];
+      EXPECT_EQ(high.Faces.Along, c.Along) << c.W << "x" << c.H;
+      if (c.Along == 0) {
+        EXPECT_TRUE(high.Placeholder) << c.W << "x" << c.H;
+        EXPECT_FALSE(check.Levels[int(TViewerLod::Lowest)].Placeholder);
+        EXPECT_EQ(check.Facing, type == stPlane ? TFacing::NotChecked : TFacing::Flat);
+      }
+      EXPECT_EQ(UploadCheckLines(check).size(), 8);
+    }
+  }
+}
+
 TEST(UploadPlaceholder, AreaAddsBothTrianglesOfEachQuad) {
   // One quad: a unit square in the viewer's units at High of a 4x4 picture (4 x 4 faces,
   // all but the last row and column on the same corners).
