@@ -210,6 +210,27 @@ TEST_F(HoopTab, CommandsRunThroughTheirMenuActionsAndUndo) {
   Screenshot(Image(), "hoop-octagon-view");
 }
 
+TEST_F(HoopTab, FourRotationSymmetryFromTheViewMenuTurnsTheDragToThePartners) {
+  Open();
+  ShowTab(emHoop);
+  w->findChild<QAction*>("ViewSymmetry4Rotation")->trigger();
+  ASSERT_EQ(w->ViewState().SymmetryMode, 4);
+  const int row = w->Grid().HoopRow;
+  const auto plane = [&](int column) { return hoop->Plane().To(w->Model().Vertices[column][row]); };
+  const TDPoint centre{(plane(0).X + plane(16).X) / 2, (plane(0).Y + plane(16).Y) / 2};
+  // Column 4 pulled outwards, up and to the left: its quarter-turn partners follow.
+  Drag(At(4), At(4) + QPoint(-30, -30));
+  const TDPoint p = plane(4);
+  const TDPoint want[] = {{centre.X + (p.Y - centre.Y), centre.Y - (p.X - centre.X)},
+                          {2 * centre.X - p.X, 2 * centre.Y - p.Y},
+                          {centre.X - (p.Y - centre.Y), centre.Y + (p.X - centre.X)}};
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_NEAR(plane(12 + 8 * n).X, want[n].X, 1e-9) << n;
+    EXPECT_NEAR(plane(12 + 8 * n).Y, want[n].Y, 1e-9) << n;
+  }
+  Screenshot(Image(), "hoop-four-rotation-view");
+}
+
 TEST_F(HoopTab, SteppingTheRowFitsTheViewToTheNewRung) {
   Open();
   ShowTab(emHoop);
