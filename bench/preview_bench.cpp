@@ -13,6 +13,7 @@
 #include "bench_world.h"
 #include "model/preview_mesh.h"
 #include "model/preview_texture.h"
+#include "model/viewer_preview.h"
 #include "modes/lathe.h"
 
 namespace orvane::bench {
@@ -94,6 +95,21 @@ void MeshBuild(benchmark::State& state, int aspect) {
   state.counters["triangles"] = mesh.TriangleCount();
 }
 
+// The mesh of View > Second Life LOD at High: the map painted at the save size, then sampled.
+void ViewerMeshBuild(benchmark::State& state, int aspect, int tgaSize) {
+  TBenchWorld world(stSphere, aspect);
+  TAppSettings settings;
+  settings.TgaSize = tgaSize;
+  TPreviewMesh mesh;
+  for (auto _ : state) {
+    BuildViewerPreviewMesh(world.Model, world.Grid, settings, TViewerLod::High, mesh);
+    benchmark::DoNotOptimize(mesh.Normals.data());
+  }
+  state.counters["triangles"] = mesh.TriangleCount();
+}
+void ViewerMeshBuild128(benchmark::State& state, int aspect) { ViewerMeshBuild(state, aspect, 128); }
+void ViewerMeshBuild512(benchmark::State& state, int aspect) { ViewerMeshBuild(state, aspect, 512); }
+
 // The idle turn after an edit: build the mesh, hand it to the preview, and the paint that uploads it.
 void MeshBuildAndUpload(benchmark::State& state, int aspect) {
   TBenchWorld world(stSphere, aspect);
@@ -171,6 +187,8 @@ void OverlayRefresh(benchmark::State& state, int aspect) {
 void RegisterPreviewBenchmarks() {
   RegisterPerAspect("PreviewMesh/Build", MeshBuild, kMeshAspects);
   RegisterPerAspect("PreviewMesh/BuildAndUpload", MeshBuildAndUpload, kMeshAspects);
+  RegisterPerAspect("PreviewMesh/ViewerHigh128", ViewerMeshBuild128, kMeshAspects);
+  RegisterPerAspect("PreviewMesh/ViewerHigh512", ViewerMeshBuild512, kMeshAspects);
   RegisterPerAspect("PreviewTexture/BuildUploadImage", UploadImageBuild, kMeshAspects);
   RegisterPerAspect("PreviewTexture/Upload", TextureUpload, kMeshAspects);
   RegisterPerAspect("Preview/MeshAndTextureUpload", MeshAndTextureUpload, kMeshAspects);
