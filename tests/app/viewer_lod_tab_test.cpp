@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -229,6 +232,32 @@ TEST_F(LossySaveWarning, MapsWithinTheLimitAreSavedWithoutAQuestion) {
     EXPECT_TRUE(questions.empty()) << aspect;
     EXPECT_TRUE(QFile::exists(dir.filePath(QString("m%1.tga").arg(aspect))));
   }
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST_F(ViewerLodTab, TheCheckBoxOfThePlatformDialogs) {
+  Open(256);
+  w->SetUserDialogs(PlatformDialogs(w.get()));
+  QString shown;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  // The box is modal: look at it and close it from the event loop it runs.
+  QTimer::singleShot(200, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = box->text();
+    icon = box->icon();
+    const QString folder = qEnvironmentVariable("ORVANE_SHOT_DIR");
+    if (!folder.isEmpty()) box->grab().save(QDir(folder).filePath("upload_check_box.png"));
+    box->accept();
+  });
+  w->findChild<QAction*>("ViewSlCheck")->trigger();
+  EXPECT_EQ(icon, QMessageBox::Information);
+  EXPECT_TRUE(shown.contains("storage: lossy: 256x256 pixels")) << shown.toStdString();
 }
 
 }  // namespace
