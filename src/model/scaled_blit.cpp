@@ -96,7 +96,12 @@ struct TCachedMap {
 };
 
 void FillRow(QRgb* line, int from, int to, QRgb fill) {
-  if (from < to) std::fill(line + from, line + to, fill);
+  if (from >= to) return;
+  // The views fill with white, whose four bytes are alike: memset is far faster than the
+  // element loop the compiler makes of std::fill, and leaves the same pixels.
+  const auto byte = static_cast<unsigned char>(fill & 0xFFu);
+  if (fill == 0x01010101u * byte) std::memset(line + from, byte, std::size_t(to - from) * sizeof(QRgb));
+  else std::fill(line + from, line + to, fill);
 }
 
 // One gathered row; separate arrays, so the loop keeps its bounds in registers.
