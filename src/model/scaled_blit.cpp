@@ -128,7 +128,12 @@ const TScaleMap& ScaleMapFor(QSize device, const QRect& target, QSize picture, c
   return slot.Map;
 }
 
-void DrawScaled(QImage& image, const TSourceRow& sourceRow, const TScaleMap& map, QRgb fill) {
+void ScaleRow(const QRgb* source, const TScaleMap& map, QRgb* out) {
+  if (!map.Runs.empty()) CopyRuns(source, map.Runs, out);
+  else Gather(source, map.SourceX.data(), out, int(map.SourceX.size()));
+}
+
+void DrawScaled(QImage& image, const TScaledRow& scaledRow, const TScaleMap& map, QRgb fill) {
   const int w = image.width(), left = map.Covered.left(), right = map.Covered.right() + 1;
   const int top = map.Covered.top(), bottom = map.Covered.bottom() + 1, count = right - left;
   uchar* bits = image.bits();
@@ -136,19 +141,14 @@ void DrawScaled(QImage& image, const TSourceRow& sourceRow, const TScaleMap& map
   const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
   for (int y = 0; y < top; ++y) FillRow(row(y), 0, w, fill);
   for (int y = bottom; y < image.height(); ++y) FillRow(row(y), 0, w, fill);
-  const QRgb* previous = nullptr;
+  const QRgb* scaled = nullptr;
   for (int y = top; y < bottom; ++y) {
     QRgb* line = row(y);
     FillRow(line, 0, left, fill);
     FillRow(line, right, w, fill);
     const std::size_t k = std::size_t(y - top);
-    if (previous && map.SourceY[k] == map.SourceY[k - 1])
-      std::memcpy(line + left, previous + left, std::size_t(count) * sizeof(QRgb));
-    else if (!map.Runs.empty())
-      CopyRuns(sourceRow(map.SourceY[k]), map.Runs, line + left);
-    else
-      Gather(sourceRow(map.SourceY[k]), map.SourceX.data(), line + left, count);
-    previous = line;
+    if (!scaled || map.SourceY[k] != map.SourceY[k - 1]) scaled = scaledRow(map.SourceY[k]);
+    std::memcpy(line + left, scaled, std::size_t(count) * sizeof(QRgb));
   }
 }
 

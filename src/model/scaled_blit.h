@@ -31,13 +31,17 @@ struct TScaleMap {
 // only a new zoom, width factor or picture size measures again.
 const TScaleMap& ScaleMapFor(QSize device, const QRect& target, QSize picture, const QRect& source);
 
-// Gives the picture's row y, at least its columns SourceLeft .. SourceRight (indexed as in
-// the picture); the pointer must stay valid until the next call.
-using TSourceRow = std::function<const QRgb*(int y)>;
+// Picture row source, its columns SourceLeft .. SourceRight (indexed as in the picture),
+// scaled into out: the Covered.width() device pixels the map puts on one covered row.
+void ScaleRow(const QRgb* source, const TScaleMap& map, QRgb* out);
+
+// Gives picture row y already scaled by ScaleRow; the pointer must stay valid until the next
+// call.
+using TScaledRow = std::function<const QRgb*(int y)>;
 
 // What painter.drawImage(target, picture, source) on an image filled with fill gives, for an
-// RGB32 image of the map's device size: the covered pixels from the picture's rows, the rest
-// fill. Each source row is asked for and gathered once; rows that repeat it are copied.
-void DrawScaled(QImage& image, const TSourceRow& sourceRow, const TScaleMap& map, QRgb fill);
+// RGB32 image of the map's device size: the covered pixels from the picture's scaled rows, the
+// rest fill. Each scaled row is asked for once per run of covered rows that repeat it.
+void DrawScaled(QImage& image, const TScaledRow& scaledRow, const TScaleMap& map, QRgb fill);
 
 }  // namespace orvane

@@ -33,17 +33,23 @@ bool SameBlock(const std::uint32_t* __restrict mask, const std::uint32_t* __rest
   return differ == 0;
 }
 
+constexpr int kBlock = 16;
+
 // Redoes the composite only where the mask differs from the last one, a few pixels per row
 // while outlines move; blocks of equal mask pixels are passed over without reading the pictures.
+// Marks the blocks (of kBlock columns from `from`) where a pixel changed.
 void UpdateRow(const std::uint32_t* __restrict mask, const std::uint32_t* __restrict last,
                const std::uint32_t* __restrict a, const std::uint32_t* __restrict b, std::uint32_t* __restrict out,
-               int from, int to) {
-  constexpr int kBlock = 16;
-  for (int x0 = from; x0 <= to; x0 += kBlock) {
+               int from, int to, char* __restrict changed) {
+  for (int x0 = from, k = 0; x0 <= to; x0 += kBlock, ++k) {
     const int x1 = std::min(to + 1, x0 + kBlock);
+    changed[k] = 0;
     if (x1 - x0 == kBlock && SameBlock<kBlock>(mask + x0, last + x0)) continue;
     for (int x = x0; x < x1; ++x)
-      if (mask[x] != last[x]) out[x] = CompositePixel(mask[x], a[x], b[x]);
+      if (mask[x] != last[x]) {
+        out[x] = CompositePixel(mask[x], a[x], b[x]);
+        changed[k] = 1;
+      }
   }
 }
 
@@ -57,6 +63,9 @@ struct TCompositeCache {
   int From = 0, To = -1;
   QImage Mask;  // the last mask, shared with nothing that writes to it
   std::vector<std::uint32_t> Pixels;
+  int Blocks = 0;             // blocks per row
+  std::vector<char> Changed;  // per row and block: the last call redid a pixel there
+  const char* ChangedRow(int y) const { return Changed.data() + std::size_t(y) * std::size_t(Blocks); }
 };
 
 // Brings the cache up to the new mask and returns it.
@@ -66,9 +75,12 @@ const TCompositeCache& Composite(const QImage& mask, const QImage& a, const QIma
   const bool reuse = cache.KeyA == a.cacheKey() && cache.KeyB == b.cacheKey() && cache.From == from &&
                      cache.To == to && cache.Mask.size() == mask.size() && !cache.Mask.isNull();
   cache.Pixels.resize(std::size_t(w) * std::size_t(h));
+  cache.Blocks = std::max(0, (to - from) / kBlock + 1);
+  cache.Changed.assign(std::size_t(h) * std::size_t(cache.Blocks), 1);
   for (int y = 0; y < h; ++y) {
     std::uint32_t* out = cache.Pixels.data() + std::size_t(y) * std::size_t(w);
-    if (reuse) UpdateRow(Row(mask, y), Row(cache.Mask, y), Row(a, y), Row(b, y), out, from, to);
+    char* changed = cache.Changed.data() + std::size_t(y) * std::size_t(cache.Blocks);
+    if (reuse) UpdateRow(Row(mask, y), Row(cache.Mask, y), Row(a, y), Row(b, y), out, from, to, changed);
     else CompositeRow(Row(mask, y), Row(a, y), Row(b, y), out, from, to);
   }
   cache.KeyA = a.cacheKey();
@@ -77,6 +89,54 @@ const TCompositeCache& Composite(const QImage& mask, const QImage& a, const QIma
   cache.To = to;
   cache.Mask = mask;
   return cache;
+}
+
+// The composite's rows scaled to the view's columns, kept while the map stays, so a drag step
+// gathers again only the pieces of rows whose composite changed.
+struct TScaledCache {
+  std::vector<int> SourceX, SourceY;  // the map the rows were scaled by
+  std::vector<char> Stale;            // per composite row: not gathered since the map came
+  std::vector<int> First;    // per source column from SourceLeft: its first view column
+  bool Ordered = false;      // SourceX never falls, so First splits a row into pieces
+  std::vector<std::uint32_t> Pixels;
+};
+
+TScaledCache& ScaledCache(const TScaleMap& map, int rows) {
+  thread_local TScaledCache cache;
+  const std::size_t size = std::size_t(rows) * map.SourceX.size();
+  if (cache.SourceX == map.SourceX && cache.SourceY == map.SourceY && cache.Pixels.size() == size) return cache;
+  cache.SourceX = map.SourceX;
+  cache.SourceY = map.SourceY;
+  cache.Pixels.resize(size);
+  cache.Stale.assign(std::size_t(rows), 1);
+  cache.Ordered = std::is_sorted(map.SourceX.begin(), map.SourceX.end());
+  cache.First.clear();
+  for (int c = map.SourceLeft, d = 0; c <= map.SourceRight + 1; ++c) {
+    while (d < int(map.SourceX.size()) && map.SourceX[std::size_t(d)] < c) ++d;
+    cache.First.push_back(d);
+  }
+  return cache;
+}
+
+// Gathers again the view columns of the changed blocks of composite row y, or all of it
+// for a new map. Rows no view row shows are left stale: the map never asks for them.
+void Rescale(TScaledCache& cache, const TScaleMap& map, const TCompositeCache& composite, int y,
+             const std::uint32_t* source, std::uint32_t* out) {
+  const char* changed = composite.ChangedRow(y);
+  char& stale = cache.Stale[std::size_t(y)];
+  if (stale || !cache.Ordered) {
+    if (stale || std::find(changed, changed + composite.Blocks, 1) != changed + composite.Blocks)
+      ScaleRow(source, map, out);
+    stale = 0;
+    return;
+  }
+  const int left = map.SourceLeft;
+  for (int k = 0; k < composite.Blocks; ++k) {
+    if (!changed[k]) continue;
+    const int c0 = composite.From + k * kBlock, c1 = std::min(composite.To + 1, c0 + kBlock);
+    for (int d = cache.First[std::size_t(c0 - left)]; d < cache.First[std::size_t(c1 - left)]; ++d)
+      out[d] = source[map.SourceX[std::size_t(d)]];
+  }
 }
 
 }  // namespace
@@ -100,8 +160,13 @@ void DrawCompositePicture(QImage& image, const QRect& target, const QImage& mask
     return;
   }
   const TCompositeCache& composite = Composite(mask, a, b, map.SourceLeft, map.SourceRight);
+  TScaledCache& scaled = ScaledCache(map, mask.height());
+  const std::size_t width = map.SourceX.size();
   const auto row = [&](int y) {
-    return reinterpret_cast<const QRgb*>(composite.Pixels.data() + std::size_t(y) * std::size_t(mask.width()));
+    auto* out = reinterpret_cast<QRgb*>(scaled.Pixels.data() + std::size_t(y) * width);
+    Rescale(scaled, map, composite, y,
+            reinterpret_cast<const QRgb*>(composite.Pixels.data() + std::size_t(y) * std::size_t(mask.width())), out);
+    return static_cast<const QRgb*>(out);
   };
   DrawScaled(image, row, map, qRgb(255, 255, 255));
 }

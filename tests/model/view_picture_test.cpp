@@ -121,6 +121,33 @@ INSTANTIATE_TEST_SUITE_P(ZoomsAndWidths, ViewPictureTest,
                                            TCase{2, std::numbers::sqrt2, 725}, TCase{8, std::numbers::sqrt2, 725},
                                            TCase{4, 1.2, 725}, TCase{2, 0.75, 725}, TCase{7, 0.5, 513}));
 
+// Views of other sizes and pictures drawn in between (another tab, a zoom change) must not
+// leave rows kept for one view in the next.
+TEST(ViewPicture, ViewsTakingTurnsEachEqualTheStraightforwardDrawing) {
+  std::mt19937 random(11);
+  const QImage a = Noise(kBackgroundSide, kBackgroundSide, random), b = Noise(kBackgroundSide, kBackgroundSide, random);
+  const QImage wideA = Noise(725, kBackgroundSide, random), wideB = Noise(725, kBackgroundSide, random);
+  struct TView {
+    int Zoom;
+    const QImage *A, *B;
+    QImage Image;
+  };
+  std::vector<TView> views = {{8, &a, &b, {}}, {2, &a, &b, {}}, {8, &wideA, &wideB, {}}, {8, &b, &a, {}}};
+  for (int step = 0; step < 8; ++step) {
+    TView& view = views[std::size_t(step * 3 % 4)];
+    TAppSettings settings;
+    settings.Zoom = view.Zoom;
+    const std::vector<TDPoint> outline = Outline(step % 3, random);
+    TViewBackground bg;
+    bg.Show = true;
+    bg.A = view.A;
+    bg.B = view.B;
+    bg.Outline1 = outline;
+    DrawViewBackground(view.Image, settings, bg);
+    EXPECT_EQ(FirstDifference(view.Image, Reference(settings, bg)), "") << "step " << step;
+  }
+}
+
 TEST(ViewPicture, ACompositeChangedOnlyByTheMaskIsRedoneThere) {
   std::mt19937 random(3);
   const QImage a = Noise(64, 40, random), b = Noise(64, 40, random);
