@@ -157,6 +157,8 @@ void TMainFrm::SetStatus(int panel, const QString& text) { StatusPanels[panel]->
 
 void TMainFrm::NewModel(int type, int aspect) {
   ResetModel(FModel, FGrid, type, aspect);
+  for (auto& mode : FModes)
+    if (mode) mode->ModelRenewed();
   CommitBase(FModel, FGrid);
   SetMeshDirty();
   SetStatus(2, "Sculpted Prim:Initial Data");

@@ -1,0 +1,127 @@
+// CLAY view drawing: the background of the plane, the axes, the wire frame and the point
+// markers painted from the farthest vertex to the nearest, and the selection frame.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include <QPainter>
+
+#include "model/draw_helpers.h"
+#include "model/marker_stamps.h"
+#include "model/marks.h"
+#include "model/view_lines.h"
+#include "model/view_transform.h"
+#include "modes/clay.h"
+
+namespace orvane {
+
+namespace {
+
+const QColor kLockedSelected(255, 255, 0);
+const QColor kLocked(0, 255, 255);
+
+}  // namespace
+
+void TClayMode::SortByDepth(const TSculptData& model) {
+  const TGridGeometry& g = Context.Grid;
+  Depth.clear();
+  Depth.reserve(std::size_t(g.ColumnCount) * g.RowCount);
+  for (int k = 0; k < g.RowCount; ++k)
+    for (int i = 0; i < g.ColumnCount; ++i) Depth.push_back({i, k, Nearness(model, i, k)});
+  std::sort(Depth.begin(), Depth.end(),
+            [](const TDepthEntry& a, const TDepthEntry& b) { return a.Nearness < b.Nearness; });
+}
+
+// Each lattice edge is drawn from its nearer end once the farther parts are painted, so
+// the near side of the frame covers the far side.
+void TClayMode::DrawWire(QImage& image, const TSculptData& model) const {
+  const TGridGeometry& g = Context.Grid;
+  const int vl = ClampViewLevel(Context.Settings.ViewLevel);
+  const int h = MarkerSize(Context.Settings);
+  const TMarkerStamp& squareStamp = MarkerStamp(TMarkerShape::Square, h);
+  const TMarkerStamp& circleStamp = MarkerStamp(TMarkerShape::Circle, h);
+  std::array<TDepthEntry, 4> near{};
+  for (const TDepthEntry& e : Depth) {
+    const QPoint at = ScreenPos(model, e.I, e.K);
+    if (e.I % vl == 0 && e.K % vl == 0) {
+      int n = 0;
+      const auto consider = [&](int i, int k) {
+        if (i < 0 || i >= g.ColumnCount || k < 0 || k >= g.RowCount) return;
+        const double d = Nearness(model, i, k);
+        if (d <= e.Nearness) near[n++] = {i, k, d};
+      };
+      consider(e.I - vl, e.K);
+      consider(e.I + vl, e.K);
+      consider(e.I, e.K - vl);
+      consider(e.I, e.K + vl);
+      // At most four: an insertion sort, farthest first.
+      for (int a = 1; a < n; ++a)
+        for (int b = a; b > 0 && near[b].Nearness < near[b - 1].Nearness; --b) std::swap(near[b], near[b - 1]);
+      for (int m = 0; m < n; ++m) {
+        const QColor colour = near[m].I == e.I ? GridColour(e.I, glColumns, g) : GridColour(e.K, glRows, g);
+        const QPoint to = ScreenPos(model, near[m].I, near[m].K);
+        PlotViewLine(image, at.x(), at.y(), to.x(), to.y(), colour.rgb());
+      }
+    }
+    // A hidden line's vertex leaves no marker.
+    if (!Visible(e.I, e.K)) continue;
+    const QColor colour = GridPointColour(e.I, e.K, g);
+    const bool selected = model.Selected[e.I][e.K] != 0;
+    std::optional<QColor> brush;
+    if (model.Locked[e.I][e.K] != 0) brush = selected ? kLockedSelected : kLocked;
+    else if (selected) brush = colour;
+    const bool square = e.I % 2 == 0 && e.K % 2 == 0;
+    if (StampMarker(image, square ? squareStamp : circleStamp, at.x(), at.y(), colour.rgb(),
+                    brush ? std::optional<QRgb>(brush->rgb()) : std::nullopt))
+      continue;
+    QPainter painter(&image);  // a marker at the image's edge, clipped as QPainter clips
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(ViewPen(colour));
+    painter.setBrush(brush ? QBrush(*brush) : QBrush(Qt::NoBrush));
+    if (square) DrawViewRect(painter, at.x() - h, at.y() - h, at.x() + h, at.y() + h);
+    else painter.drawEllipse(QRect(at.x() - h, at.y() - h, 2 * h - 1, 2 * h - 1));
+  }
+}
+
+TFramePixels TClayMode::FramePixels(const TSelectionFrame& frame) const {
+  TFramePixels p;
+  for (int c = 0; c < 4; ++c) {
+    p.X[c] = ClayToViewH(frame.X[c]);
+    p.Y[c] = ClayToViewV(frame.Y[c]);
+  }
+  p.CX = ClayToViewH(frame.CentreX);
+  p.CY = ClayToViewV(frame.CentreY);
+  return p;
+}
+
+void TClayMode::Draw(TSculptData& model, QImage& image) {
+  const QImage& picture = ClayBackground[Plane];
+  TViewBackground background;
+  background.Show = ClayShowBackground[Plane] && ClayHasBackground[Plane];
+  // No outlines: the picture shows everywhere, so it serves as its own dimmed copy.
+  background.A = &picture;
+  background.B = &picture;
+  background.WidthFactor = 1.0;
+  background.FlagX = ClayView.HDir < 0;
+  background.FlagY = ClayView.VDir < 0;
+  DrawViewBackground(image, Context.Settings, background);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawAxes(painter, Context.Settings, ClayView.HAxis, ClayView.VAxis, ClayView.HDir, ClayView.VDir);
+  }
+  SortByDepth(model);
+  // The wire and the markers write the pixels themselves: no painter is open meanwhile.
+  DrawWire(image, model);
+
+  FillMarks(model.ColumnMarks, 1);
+  FillMarks(model.RowMarks, 1);
+  if (model.SelectedCount >= 2) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawFrame(painter, Context.Settings, FramePixels(model.Frame));
+  }
+}
+
+}  // namespace orvane
