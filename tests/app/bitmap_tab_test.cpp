@@ -126,7 +126,7 @@ TEST_F(BitmapTab, ShiftBandDeselectsAndTheReadoutShowsTheCellLevels) {
   EXPECT_EQ(w->Model().SelectedCount, 20);
   EXPECT_EQ(w->Model().Selected[16][4], 0);
 
-  QTest::mouseMove(Image(), In(9, 7));
+  w->ImageMouseMove(Qt::NoButton, Qt::NoModifier, In(9, 7).x(), In(9, 7).y());
   const auto levels = VertexLevels(w->Model().Vertices, 9, 7);
   EXPECT_EQ(w->findChild<QLabel*>("LBX")->text().toInt(), levels[0]);
   EXPECT_EQ(w->findChild<QLabel*>("LBY")->text().toInt(), levels[1]);

@@ -122,7 +122,7 @@ TEST_F(ClayTab, PlaneButtonsColourTheReadoutAndThinnedLinesTakeNoPress) {
   ChoosePlane(2);
   EXPECT_EQ(colour("LBY"), AxisColour(0, -1.0));
   EXPECT_EQ(colour("LBZ"), AxisColour(1, -1.0));
-  QTest::mouseMove(Image(), QPoint(10, 10));
+  w->ImageMouseMove(Qt::NoButton, Qt::NoModifier, 10, 10);
   EXPECT_EQ(w->findChild<QLabel*>("LBY")->text(), "255");
   for (int p = 0; p < 3; ++p) {
     ChoosePlane(p);
