@@ -27,6 +27,7 @@
 #include "app/space_mouse_device.h"
 #include "app/pen_glyphs.h"
 #include "model/sculpt_map.h"
+#include "modes/clay.h"
 
 namespace orvane {
 
@@ -157,8 +158,9 @@ void TMainFrm::SetStatus(int panel, const QString& text) { StatusPanels[panel]->
 
 void TMainFrm::NewModel(int type, int aspect) {
   ResetModel(FModel, FGrid, type, aspect);
+  // New uses every grid line again wherever a mode thins them out.
   for (auto& mode : FModes)
-    if (mode) mode->ModelRenewed();
+    if (TClayLines* lines = mode ? mode->LineFlags() : nullptr) ResetClayLines(*lines);
   CommitBase(FModel, FGrid);
   SetMeshDirty();
   SetStatus(2, "Sculpted Prim:Initial Data");

@@ -61,7 +61,6 @@ class TClayMode : public TMode {
   TReadout Readout(const TSculptData&, int x, int y) override;
   std::array<std::uint32_t, 3> ReadoutColours() const override;
   TClayLines* LineFlags() override { return &Lines; }
-  void ModelRenewed() override { ResetClayLines(Lines); }
 
   // Edit commands in the view plane.
   bool Rotate(TSculptData& model, double degrees) override;

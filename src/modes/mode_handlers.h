@@ -86,8 +86,6 @@ class TMode : public TModeHandlers, public TModeCommands {
   virtual int SidesFirstIndex(const TSculptData&) const { return 1; }
   // The column and row lines a mode works on (CLAY), if any.
   virtual TClayLines* LineFlags() { return nullptr; }
-  // Run after New has replaced the model (not after loads or undo).
-  virtual void ModelRenewed() {}
 
   // A pen stroke on the texture (TPressKind::Paint): image pixels, Shift for a straight line.
   virtual void StrokeBegin(int /*x*/, int /*y*/, bool /*shift*/) {}
