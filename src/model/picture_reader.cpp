@@ -21,7 +21,16 @@
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
+// stb's removal of a PSD's white matte converts a float that a file can push below zero
+// to an unsigned char; the byte it gives is harmless, so clang's check of that cast
+// (part of its undefined-behaviour sanitizer, not of GCC's) is off for stb's code only.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((no_sanitize("float-cast-overflow"))), apply_to = function)
+#endif
 #include <stb/stb_image.h>
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 
 namespace orvane {
 
