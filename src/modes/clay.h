@@ -121,7 +121,12 @@ class TClayMode : public TMode {
   std::array<QImage, 3> ClayBackground;
   std::array<bool, 3> ClayShowBackground{};
   std::array<bool, 3> ClayHasBackground{};
-  std::vector<TDepthEntry> Depth;  // kept between draws to avoid reallocating
+  // Per draw, kept between draws to avoid reallocating: the vertices farthest first, each
+  // vertex's screen position and nearness (index row * C + column), the line colours.
+  std::vector<TDepthEntry> Depth;
+  std::vector<QPoint> Pos;
+  std::vector<double> Near;
+  std::vector<QRgb> ColumnColours, RowColours;
 };
 
 }  // namespace orvane

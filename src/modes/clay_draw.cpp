@@ -25,12 +25,24 @@ const QColor kLocked(0, 255, 255);
 
 void TClayMode::SortByDepth(const TSculptData& model) {
   const TGridGeometry& g = Context.Grid;
+  const std::size_t count = std::size_t(g.ColumnCount) * g.RowCount;
   Depth.clear();
-  Depth.reserve(std::size_t(g.ColumnCount) * g.RowCount);
+  Depth.reserve(count);
+  Pos.resize(count);
+  Near.resize(count);
   for (int k = 0; k < g.RowCount; ++k)
-    for (int i = 0; i < g.ColumnCount; ++i) Depth.push_back({i, k, Nearness(model, i, k)});
+    for (int i = 0; i < g.ColumnCount; ++i) {
+      const std::size_t n = std::size_t(k) * g.ColumnCount + i;
+      Pos[n] = ScreenPos(model, i, k);
+      Near[n] = Nearness(model, i, k);
+      Depth.push_back({i, k, Near[n]});
+    }
   std::sort(Depth.begin(), Depth.end(),
             [](const TDepthEntry& a, const TDepthEntry& b) { return a.Nearness < b.Nearness; });
+  ColumnColours.resize(g.ColumnCount);
+  RowColours.resize(g.RowCount);
+  for (int i = 0; i < g.ColumnCount; ++i) ColumnColours[i] = GridColour(i, glColumns, g).rgb();
+  for (int k = 0; k < g.RowCount; ++k) RowColours[k] = GridColour(k, glRows, g).rgb();
 }
 
 // Each lattice edge is drawn from its nearer end once the farther parts are painted, so
@@ -41,14 +53,15 @@ void TClayMode::DrawWire(QImage& image, const TSculptData& model) const {
   const int h = MarkerSize(Context.Settings);
   const TMarkerStamp& squareStamp = MarkerStamp(TMarkerShape::Square, h);
   const TMarkerStamp& circleStamp = MarkerStamp(TMarkerShape::Circle, h);
+  const auto index = [&](int i, int k) { return std::size_t(k) * g.ColumnCount + i; };
   std::array<TDepthEntry, 4> near{};
   for (const TDepthEntry& e : Depth) {
-    const QPoint at = ScreenPos(model, e.I, e.K);
+    const QPoint at = Pos[index(e.I, e.K)];
     if (e.I % vl == 0 && e.K % vl == 0) {
       int n = 0;
       const auto consider = [&](int i, int k) {
         if (i < 0 || i >= g.ColumnCount || k < 0 || k >= g.RowCount) return;
-        const double d = Nearness(model, i, k);
+        const double d = Near[index(i, k)];
         if (d <= e.Nearness) near[n++] = {i, k, d};
       };
       consider(e.I - vl, e.K);
@@ -59,9 +72,9 @@ void TClayMode::DrawWire(QImage& image, const TSculptData& model) const {
       for (int a = 1; a < n; ++a)
         for (int b = a; b > 0 && near[b].Nearness < near[b - 1].Nearness; --b) std::swap(near[b], near[b - 1]);
       for (int m = 0; m < n; ++m) {
-        const QColor colour = near[m].I == e.I ? GridColour(e.I, glColumns, g) : GridColour(e.K, glRows, g);
-        const QPoint to = ScreenPos(model, near[m].I, near[m].K);
-        PlotViewLine(image, at.x(), at.y(), to.x(), to.y(), colour.rgb());
+        const QRgb colour = near[m].I == e.I ? ColumnColours[e.I] : RowColours[e.K];
+        const QPoint to = Pos[index(near[m].I, near[m].K)];
+        PlotViewLine(image, at.x(), at.y(), to.x(), to.y(), colour);
       }
     }
     // A hidden line's vertex leaves no marker.
