@@ -49,6 +49,26 @@ TEST(ClayPress, NearerOfTwoVerticesOnOnePixelWinsInEveryPlane) {
   }
 }
 
+// Markers are painted farthest first, so where two overlap the nearer one shows.
+TEST(ClayDraw, NearerMarkerIsPaintedOverTheFartherOne) {
+  for (bool yellowNearer : {true, false}) {
+    TClayWorld w(stPlane, ar32x32, 0);
+    for (int i = 0; i < w.C(); ++i)
+      for (int k = 0; k < w.R(); ++k) w.m().Vertices[i][k].Y = 1.0;
+    // Scanned first: the cyan one (locked); second: the yellow one (locked and selected).
+    w.m().Vertices[5][5] = {0.3, yellowNearer ? 0.2 : -0.3, 0.3};
+    w.m().Vertices[6][7] = {0.3, yellowNearer ? -0.3 : 0.2, 0.3};
+    w.m().Locked[5][5] = 1;
+    w.m().Locked[6][7] = 1;
+    w.m().Selected[6][7] = 1;
+    UpdateSelection(w.m(), w.grid());
+    QImage image;
+    w.mode.Draw(w.m(), image);
+    const QPoint p = w.At(5, 5);
+    EXPECT_EQ(image.pixel(p.x() + 1, p.y() + 1) & 0xFFFFFF, yellowNearer ? 0xFFFF00u : 0x00FFFFu) << yellowNearer;
+  }
+}
+
 TEST(ClayPress, SeamTwinsAreSelectedTogether) {
   struct Case {
     int Type, I, K, TwinI, TwinK;
