@@ -1,7 +1,9 @@
-// Entry point: editor options, then the main window.
+// Entry point of the editor's executable: the render job, editor options, then the main
+// window. `orvane` starts it for everything but the file jobs; the jobs run here too.
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -9,9 +11,10 @@
 #include <QTimer>
 
 #include "app/app_options.h"
-#include "app/cli.h"
 #include "app/main_window.h"
+#include "app/render_job.h"
 #include "app/settings_store.h"
+#include "jobs/cli.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ bool ShowsOpenGLWidgets() {
 
 int main(int argc, char** argv) {
   using namespace orvane;
+  if (argc > 1 && std::string_view(argv[1]) == "render") return RunRenderJob(argc, argv);
   bool handled = false;
   const int jobStatus = RunCommandLine(argc, argv, handled);
   if (handled) return jobStatus;
@@ -57,7 +61,7 @@ int main(int argc, char** argv) {
   if (!ShowsOpenGLWidgets()) {
     std::fprintf(stderr,
                  "orvane: the editor needs OpenGL windows, which the \"%s\" platform does not provide; "
-                 "the jobs (info, new, convert, render) run without the editor\n",
+                 "the jobs (info, new, convert, check, render) run without the editor\n",
                  qPrintable(QGuiApplication::platformName()));
     return 1;
   }

@@ -1,5 +1,5 @@
 // Headless jobs: describe, create and convert sculpt maps and OBJ meshes without opening the editor.
-#include "app/cli.h"
+#include "jobs/cli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,17 +21,16 @@
 #include <QImage>
 #include <QString>
 
-#include "app/offscreen_render.h"
 #include "model/atomic_file.h"
-#include "model/camera.h"
 #include "model/grid_geometry.h"
 #include "model/image_files.h"
-#include "modes/model_formats.h"
+#include "jobs/job_args.h"
 #include "model/preview_texture.h"
 #include "model/sculpt_data.h"
 #include "model/sculpt_map.h"
 #include "model/settings.h"
 #include "model/upload_checks.h"
+#include "modes/model_formats.h"
 
 namespace orvane {
 
@@ -61,107 +60,11 @@ const char* const kCommandLineUsage =
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitBadInput = 1;
-constexpr int kExitUsage = 2;
-
-// Arguments of one job: positional words, options with a value, flags.
-struct TJobArgs {
-  std::vector<std::string> Positional;
-  std::map<std::string, std::string> Values;
-  std::set<std::string> Flags;
-  std::string Error;  // set when the words do not fit the job
-};
-
-TJobArgs ParseJobArgs(int argc, char** argv, const std::set<std::string>& valued, const std::set<std::string>& flags) {
-  TJobArgs args;
-  for (int k = 2; k < argc && args.Error.empty(); ++k) {
-    std::string word = argv[k];
-    std::optional<std::string> inlineValue;
-    if (word.starts_with("--") && word.find('=') != std::string::npos) {
-      inlineValue = word.substr(word.find('=') + 1);
-      word = word.substr(0, word.find('='));
-    }
-    if (valued.contains(word)) {
-      if (args.Values.contains(word)) {
-        args.Error = word + " is given twice";
-      } else if (inlineValue) {
-        args.Values[word] = *inlineValue;
-      } else if (k + 1 < argc) {
-        args.Values[word] = argv[++k];
-      } else {
-        args.Error = word + " needs a value";
-      }
-    } else if (flags.contains(word) && !inlineValue) {
-      args.Flags.insert(word);
-    } else if (word.size() > 1 && word[0] == '-') {
-      args.Error = "unknown option " + word;
-    } else {
-      args.Positional.push_back(word);
-    }
-  }
-  return args;
-}
-
-int UsageError(const std::string& problem) {
-  std::fprintf(stderr, "orvane: %s\n%s", problem.c_str(), kCommandLineUsage);
-  return kExitUsage;
-}
-
-// One line, whatever the reason holds, so that scripts can read it; the file is named by
-// the very bytes it was given as.
-int FileError(const QString& file, QString reason) {
-  reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  std::fprintf(stderr, "orvane: error: %s: %s\n", QFile::encodeName(file).constData(), qPrintable(reason));
-  return kExitBadInput;
-}
-
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return text;
-}
-
-std::optional<int> ParseType(const std::string& word) {
-  for (int type = 0; type < 4; ++type)
-    if (Lower(std::string(SculptTypeName(type))) == Lower(word)) return type;
-  return std::nullopt;
-}
-
-std::optional<int> ParseAspect(const std::string& word) {
-  for (int aspect = 0; aspect < kAspectCount; ++aspect)
-    if (AspectName(aspect) == Lower(word)) return aspect;
-  return std::nullopt;
-}
-
-// The save size from --tga-size, 128 by default; nullopt when not a map size.
-std::optional<int> ParseTgaSize(const TJobArgs& args) {
-  const auto it = args.Values.find("--tga-size");
-  if (it == args.Values.end()) return TAppSettings{}.TgaSize;
-  for (int size : {64, 128, 256, 512})
-    if (it->second == std::to_string(size)) return size;
-  return std::nullopt;
-}
-
 bool IsMapFileName(const QString& name) {
   for (const TModelFormat* f : FormatsForWriting(name))
     if (f->Write && (f->Key == "tga" || f->Key == "png")) return true;
   return false;
 }
-
-// The jobs never read the user's stored settings: defaults, overwrite on.
-TAppSettings JobSettings(const TJobArgs& args, int tgaSize) {
-  TAppSettings settings;
-  settings.FileOverWrite = true;
-  settings.SecondLifeCoordinateSystem = !args.Flags.contains("--program-axes");
-  settings.TgaSize = tgaSize;
-  return settings;
-}
-
-struct TWorkspace {
-  std::unique_ptr<TSculptData> Model = std::make_unique<TSculptData>();
-  TGridGeometry Grid;
-};
 
 // Writes the model through a format row; with overwrite on no renaming happens, so there
 // is never a warning to show.
@@ -273,69 +176,6 @@ int RunConvert(int argc, char** argv) {
   return Write(w, *output, out, settings);
 }
 
-int RunRender(int argc, char** argv) {
-  const TJobArgs args = ParseJobArgs(argc, argv, {"-o", "--size", "--view-level", "--texture", "--turn"},
-                                     {"--no-overlay", "--program-axes"});
-  if (!args.Error.empty()) return UsageError(args.Error);
-  if (args.Positional.size() != 1) return UsageError("render needs exactly one IN");
-  if (!args.Values.contains("-o")) return UsageError("render needs -o OUT.png");
-  const std::optional<QString> namedIn = FileArgument(args.Positional[0]);
-  const std::optional<QString> namedOut = namedIn ? FileArgument(args.Values.at("-o")) : std::nullopt;
-  if (!namedIn || !namedOut) return kExitBadInput;
-  const QString in = *namedIn;
-  const QString out = *namedOut;
-  if (!out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return UsageError("the output must end in .png");
-  QSize size(512, 512);
-  if (const auto it = args.Values.find("--size"); it != args.Values.end()) {
-    int w = 0, h = 0;
-    char tail = 0;
-    if (std::sscanf(it->second.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 8192 || h > 8192)
-      return UsageError("--size must be WxH, each 1 .. 8192");
-    size = QSize(w, h);
-  }
-  int level = 1;
-  if (const auto it = args.Values.find("--view-level"); it != args.Values.end()) {
-    if (it->second != "1" && it->second != "2" && it->second != "4") return UsageError("--view-level must be 1, 2 or 4");
-    level = std::stoi(it->second);
-  }
-  TCamera camera;
-  // Framed as the editor's preview shows it at the window's first size (about 630
-  // pixels high), whatever the picture size.
-  camera.FocalLength = 100.0 * std::max(size.width(), size.height()) / 630.0;
-  if (const auto it = args.Values.find("--turn"); it != args.Values.end()) {
-    char* end = nullptr;
-    const double degrees = std::strtod(it->second.c_str(), &end);
-    if (end == it->second.c_str() || *end != 0 || !std::isfinite(degrees)) return UsageError("--turn needs degrees");
-    TurnAroundTarget(camera, 0.0, degrees);
-  }
-
-  TWorkspace w;
-  const TAppSettings settings = JobSettings(args, 128);
-  const TSculptMapLoad r = LoadSculptMap(in, kDetectSculptType, settings, *w.Model, w.Grid);
-  if (!r.Ok) return FileError(in, r.Reason);
-  TTextureSet textures;
-  ResetTexture(textures, w.Grid);
-  if (const auto it = args.Values.find("--texture"); it != args.Values.end()) {
-    const std::optional<QString> texture = FileArgument(it->second);
-    if (!texture) return kExitBadInput;
-    QString reason;
-    if (!LoadTexture(textures, w.Grid, *texture, &reason)) return FileError(*texture, reason);
-  }
-  textures.ShowOverlay = !args.Flags.contains("--no-overlay");
-  RefreshOverlay(textures, *w.Model, w.Grid);
-
-  QImage picture;
-  QString reason;
-  if (!RenderPreviewOffscreen(*w.Model, w.Grid, textures, level, camera, size, picture, &reason))
-    return FileError(out, reason);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) return FileError(out, QStringLiteral("the picture could not be encoded"));
-  if (!WriteFileAtomically(out, png, &reason)) return FileError(out, reason);
-  return kExitOk;
-}
-
 // One block per map, each checked as the sculpt type its stitching asks for; a file that
 // cannot be read gets its error line and the others are still checked.
 int RunCheck(int argc, char** argv) {
@@ -368,8 +208,7 @@ int RunCheck(int argc, char** argv) {
   return status;
 }
 
-// Whether a convert job's output is a mesh (its second positional word ends in .obj): the
-// texture written beside it needs fonts, and so a GUI application.
+// Whether a convert job's output is a mesh (its second positional word ends in .obj).
 bool WritesObj(int argc, char** argv) {
   const TJobArgs args = ParseJobArgs(argc, argv, {"--as", "--tga-size", "--text"}, {"--program-axes", "--quads"});
   if (args.Positional.size() != 2) return false;
@@ -379,6 +218,25 @@ bool WritesObj(int argc, char** argv) {
 
 }  // namespace
 
+bool AsksForHelp(int argc, char** argv) {
+  for (int k = 2; k < argc; ++k) {
+    const std::string_view word = argv[k];
+    if (word == "--help" || word == "-h") return true;
+  }
+  return false;
+}
+
+std::unique_ptr<QCoreApplication> JobApplication(bool gui, int& appArgc, char** argv) {
+  appArgc = 1;
+  if (QCoreApplication::instance() != nullptr) return nullptr;
+  if (!gui) return std::make_unique<QCoreApplication>(appArgc, argv);
+  // Without a display the xcb platform would abort; offscreen fails cleanly instead.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  return std::make_unique<QGuiApplication>(appArgc, argv);
+}
+
 int RunCommandLine(int argc, char** argv, bool& handled) {
   handled = false;
   if (argc < 2) return kExitOk;
@@ -387,34 +245,17 @@ int RunCommandLine(int argc, char** argv, bool& handled) {
   if (job == "info") run = RunInfo;
   else if (job == "new") run = RunNew;
   else if (job == "convert") run = RunConvert;
-  else if (job == "render") run = RunRender;
   else if (job == "check") run = RunCheck;
   if (run == nullptr) return kExitOk;
   handled = true;
-
-  for (int k = 2; k < argc; ++k) {
-    const std::string_view word = argv[k];
-    if (word == "--help" || word == "-h") {
-      std::fputs(kCommandLineUsage, stdout);
-      return kExitOk;
-    }
+  if (AsksForHelp(argc, argv)) {
+    std::fputs(kCommandLineUsage, stdout);
+    return kExitOk;
   }
-  // Image plugins (JPEG, GIF) are found through the application object; no
-  // display is involved.
+  // Image plugins (JPEG, GIF) are found through the application object, and the texture
+  // of an OBJ export needs fonts, which come with a GUI application (no window is shown).
   int appArgc = 1;  // must outlive the application object
-  std::unique_ptr<QCoreApplication> app;
-  if (QCoreApplication::instance() == nullptr) {
-    // Rendering needs OpenGL and the texture of an OBJ export needs fonts; both come
-    // with a GUI application (no window is shown).
-    if (run == RunRender || (run == RunConvert && WritesObj(argc, argv))) {
-      // Without a display the xcb platform would abort; offscreen fails cleanly instead.
-      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-          qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-      app = std::make_unique<QGuiApplication>(appArgc, argv);
-    }
-    else app = std::make_unique<QCoreApplication>(appArgc, argv);
-  }
+  const auto app = JobApplication(run == RunConvert && WritesObj(argc, argv), appArgc, argv);
   return run(argc, argv);
 }
 
