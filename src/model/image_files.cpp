@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include <QFileInfo>
 
@@ -81,11 +82,8 @@ void Darken(QImage& image) {
 
 }  // namespace
 
-QString UniqueFileName(const QString& base, const QString& ext, const TAppSettings& settings,
-                       const TWarnFunction& warn) {
+QString NumberedFileName(const QString& base, const QString& ext, const std::function<bool(const QString&)>& taken) {
   QString name = base + ext;
-  if (settings.FileOverWrite) return name;
-
   QString stem = base;
   bool numbered = stem.size() >= 5 && stem.at(stem.size() - 4) == QLatin1Char('_');
   int counter = 0;
@@ -94,15 +92,20 @@ QString UniqueFileName(const QString& base, const QString& ext, const TAppSettin
     numbered = n >= 1;
     if (numbered) counter = n;
   }
-  bool changed = false;
-  while (NameTaken(name)) {
+  while (taken(name)) {
     if (numbered) stem.chop(4);  // "ball_007" continues as "ball_008", not "ball_007_001"
     ++counter;
     name = stem + QLatin1Char('_') + QStringLiteral("%1").arg(counter, 3, 10, QLatin1Char('0')) + ext;
-    changed = true;
     numbered = false;
   }
-  if (changed && warn) warn(QStringLiteral("FileName is Renamed to \"") + name + QStringLiteral("\"."));
+  return name;
+}
+
+QString UniqueFileName(const QString& base, const QString& ext, const TAppSettings& settings,
+                       const TWarnFunction& warn) {
+  if (settings.FileOverWrite) return base + ext;
+  const QString name = NumberedFileName(base, ext, NameTaken);
+  if (name != base + ext && warn) warn(QStringLiteral("FileName is Renamed to \"") + name + QStringLiteral("\"."));
   return name;
 }
 

@@ -35,6 +35,9 @@ inline constexpr TImageLimits kSculptMapReadLimits{4096, 4096LL * 4096, SculptMa
 // "File OverWrite" is off; warn is called with the rename text when the name changed.
 QString UniqueFileName(const QString& base, const QString& ext, const TAppSettings& settings,
                        const TWarnFunction& warn);
+// The numbering of that rule: base + ext, or base_001 + ext, base_002 + ext, ... (a base
+// that already ends in _NNN counts on from it) until taken says no.
+QString NumberedFileName(const QString& base, const QString& ext, const std::function<bool(const QString&)>& taken);
 
 // Writes PNG when name ends in ".png" (any case), else TGA; the write is atomic.
 // name comes back as written. Returns 0, or -1 with the reason in *reason; on failure

@@ -89,7 +89,7 @@ bad_input)
   only_files p.tga p.obj p.mtl p.png junk.obj bad.obj nan.obj
   ;;
 usage)
-  for args in "convert a.tga b.tga --quads" "convert a.obj b.tga --as torus" "convert a.tga b.mtl" "info a.obj b.obj"; do
+  for args in "convert a.tga b.tga --quads" "convert a.obj b.tga --as torus" "convert a.tga b.mtl" "info a.obj -j 0"; do
     run 2 $args
     grep -q '^usage: orvane' err.txt || { cat err.txt >&2; fail "no usage line for: $args"; }
   done

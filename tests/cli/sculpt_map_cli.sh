@@ -127,7 +127,7 @@ bad_input)
   only_files junk.tga odd.tga wide.tga tiny.tga huge.tga short.tga black.tga
   ;;
 usage)
-  for args in "info" "info a.tga b.tga" "new --aspect 32x32 -o m.tga" "new --type cone --aspect 32x32 -o m.tga" \
+  for args in "info" "info -j 2" "new --aspect 32x32 -o m.tga" "new --type cone --aspect 32x32 -o m.tga" \
               "new --type sphere --aspect 33x33 -o m.tga" "new --type sphere --aspect 32x32" \
               "new --type sphere --aspect 32x32 --tga-size 100 -o m.tga" "new --type sphere --aspect 32x32 -o m.bmp" \
               "convert a.tga" "convert a.tga b.tga --as cone" "convert a.tga b.jpg" "convert a.tga b.tga --bogus" \
