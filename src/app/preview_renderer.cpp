@@ -17,8 +17,12 @@ void main() {
   gl_Position = mvp * vec4(position, 1.0);
 })";
 
-// The texel colour as it is: no lighting, alpha honoured by blending.
+// The texel colour as it is: no lighting, alpha honoured by blending. OpenGL ES (the
+// render job with no display) wants a stated precision; full, as desktop OpenGL has.
 const char* const kFragmentShader = R"(
+#ifdef GL_ES
+precision highp float;
+#endif
 uniform sampler2D tex;
 varying vec2 uv;
 void main() {

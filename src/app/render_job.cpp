@@ -7,84 +7,133 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 
+#include "app/headless_gl.h"
 #include "app/offscreen_render.h"
+#include "jobs/batch_names.h"
+#include "jobs/batch_run.h"
 #include "jobs/cli.h"
 #include "jobs/job_args.h"
 #include "model/atomic_file.h"
 #include "model/camera.h"
 #include "model/preview_texture.h"
 #include "model/sculpt_map.h"
+#include "modes/model_formats.h"
 
 namespace orvane {
 
 namespace {
 
-int RunRender(int argc, char** argv) {
-  const TJobArgs args = ParseJobArgs(argc, argv, {"-o", "--size", "--view-level", "--texture", "--turn"},
-                                     {"--no-overlay", "--program-axes"});
-  if (!args.Error.empty()) return UsageError(args.Error);
-  if (args.Positional.size() != 1) return UsageError("render needs exactly one IN");
-  if (!args.Values.contains("-o")) return UsageError("render needs -o OUT.png");
-  const std::optional<QString> namedIn = FileArgument(args.Positional[0]);
-  const std::optional<QString> namedOut = namedIn ? FileArgument(args.Values.at("-o")) : std::nullopt;
-  if (!namedIn || !namedOut) return kExitBadInput;
-  const QString in = *namedIn;
-  const QString out = *namedOut;
-  if (!out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return UsageError("the output must end in .png");
-  QSize size(512, 512);
+// What every picture of one render run shares.
+struct TRenderOptions {
+  QSize Size{512, 512};
+  int Level = 1;
+  TCamera Camera;
+  std::optional<QString> Texture;
+  bool Overlay = true;
+  TAppSettings Settings;
+};
+
+// Reads the options; the problem is set when they are not understood.
+TRenderOptions ParseRenderOptions(const TJobArgs& args, std::string* problem) {
+  TRenderOptions o;
+  o.Settings = JobSettings(args, 128);
+  o.Overlay = !args.Flags.contains("--no-overlay");
   if (const auto it = args.Values.find("--size"); it != args.Values.end()) {
     int w = 0, h = 0;
     char tail = 0;
     if (std::sscanf(it->second.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 8192 || h > 8192)
-      return UsageError("--size must be WxH, each 1 .. 8192");
-    size = QSize(w, h);
+      *problem = "--size must be WxH, each 1 .. 8192";
+    else
+      o.Size = QSize(w, h);
   }
-  int level = 1;
   if (const auto it = args.Values.find("--view-level"); it != args.Values.end()) {
-    if (it->second != "1" && it->second != "2" && it->second != "4") return UsageError("--view-level must be 1, 2 or 4");
-    level = std::stoi(it->second);
+    if (it->second != "1" && it->second != "2" && it->second != "4") *problem = "--view-level must be 1, 2 or 4";
+    else o.Level = std::stoi(it->second);
   }
-  TCamera camera;
   // Framed as the editor's preview shows it at the window's first size (about 630
   // pixels high), whatever the picture size.
-  camera.FocalLength = 100.0 * std::max(size.width(), size.height()) / 630.0;
+  o.Camera.FocalLength = 100.0 * std::max(o.Size.width(), o.Size.height()) / 630.0;
   if (const auto it = args.Values.find("--turn"); it != args.Values.end()) {
     char* end = nullptr;
     const double degrees = std::strtod(it->second.c_str(), &end);
-    if (end == it->second.c_str() || *end != 0 || !std::isfinite(degrees)) return UsageError("--turn needs degrees");
-    TurnAroundTarget(camera, 0.0, degrees);
+    if (end == it->second.c_str() || *end != 0 || !std::isfinite(degrees)) *problem = "--turn needs degrees";
+    else TurnAroundTarget(o.Camera, 0.0, degrees);
   }
+  return o;
+}
 
+TFileResult Failed(const QString& file, const QString& reason) { return {false, {}, FileErrorLine(file, reason)}; }
+
+TFileResult RenderFile(const QString& in, const QString& out, const TRenderOptions& o) {
   TWorkspace w;
-  const TAppSettings settings = JobSettings(args, 128);
-  const TSculptMapLoad r = LoadSculptMap(in, kDetectSculptType, settings, *w.Model, w.Grid);
-  if (!r.Ok) return FileError(in, r.Reason);
+  const TSculptMapLoad r = LoadSculptMap(in, kDetectSculptType, o.Settings, *w.Model, w.Grid);
+  if (!r.Ok) return Failed(in, r.Reason);
   TTextureSet textures;
   ResetTexture(textures, w.Grid);
-  if (const auto it = args.Values.find("--texture"); it != args.Values.end()) {
-    const std::optional<QString> texture = FileArgument(it->second);
-    if (!texture) return kExitBadInput;
-    QString reason;
-    if (!LoadTexture(textures, w.Grid, *texture, &reason)) return FileError(*texture, reason);
-  }
-  textures.ShowOverlay = !args.Flags.contains("--no-overlay");
+  QString reason;
+  if (o.Texture && !LoadTexture(textures, w.Grid, *o.Texture, &reason)) return Failed(*o.Texture, reason);
+  textures.ShowOverlay = o.Overlay;
   RefreshOverlay(textures, *w.Model, w.Grid);
 
   QImage picture;
-  QString reason;
-  if (!RenderPreviewOffscreen(*w.Model, w.Grid, textures, level, camera, size, picture, &reason))
-    return FileError(out, reason);
+  if (!RenderPreviewOffscreen(*w.Model, w.Grid, textures, o.Level, o.Camera, o.Size, picture, &reason))
+    return Failed(out, reason);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) return FileError(out, QStringLiteral("the picture could not be encoded"));
-  if (!WriteFileAtomically(out, png, &reason)) return FileError(out, reason);
-  return kExitOk;
+  if (!picture.save(&buffer, "PNG")) return Failed(out, QStringLiteral("the picture could not be encoded"));
+  if (!WriteFileAtomically(out, png, &reason)) return Failed(out, reason);
+  return {};
+}
+
+// render IN... --out-dir DIR: a picture each, named after its map, one after another (one
+// OpenGL context at a time).
+int RenderMany(const TJobArgs& args, const TRenderOptions& o) {
+  const std::optional<QString> dir = FileArgument(args.Values.at("--out-dir"));
+  if (!dir) return kExitBadInput;
+  if (!QDir().mkpath(*dir) || !QFileInfo(*dir).isDir()) return FileError(*dir, QStringLiteral("the folder cannot be made"));
+  std::vector<QString> inputs;
+  bool allUsable = true;
+  for (const std::string& word : args.Positional) {
+    if (const std::optional<QString> named = FileArgument(word)) inputs.push_back(*named);
+    else allUsable = false;
+  }
+  const std::vector<QString> outputs = BatchOutputNames(inputs, *dir, *FormatByKey("png"));
+  const int status = RunBatch(inputs.size(), 1, [&](std::size_t k) { return RenderFile(inputs[k], outputs[k], o); });
+  return allUsable ? status : kExitBadInput;
+}
+
+int RunRender(int argc, char** argv) {
+  const TJobArgs args = ParseJobArgs(argc, argv, {"-o", "--size", "--view-level", "--texture", "--turn", "--out-dir"},
+                                     {"--no-overlay", "--program-axes"});
+  if (!args.Error.empty()) return UsageError(args.Error);
+  const bool many = args.Values.contains("--out-dir");
+  if (many && args.Values.contains("-o")) return UsageError("render takes -o OUT.png or --out-dir DIR, not both");
+  if (many && args.Positional.empty()) return UsageError("render --out-dir needs at least one IN");
+  if (!many && args.Positional.size() != 1) return UsageError("render needs exactly one IN");
+  if (!many && !args.Values.contains("-o")) return UsageError("render needs -o OUT.png");
+  std::string problem;
+  TRenderOptions o = ParseRenderOptions(args, &problem);
+  if (!problem.empty()) return UsageError(problem);
+  if (const auto it = args.Values.find("--texture"); it != args.Values.end()) {
+    o.Texture = FileArgument(it->second);
+    if (!o.Texture) return kExitBadInput;
+  }
+  if (many) return RenderMany(args, o);
+
+  const std::optional<QString> in = FileArgument(args.Positional[0]);
+  const std::optional<QString> out = in ? FileArgument(args.Values.at("-o")) : std::nullopt;
+  if (!in || !out) return kExitBadInput;
+  if (!out->endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return UsageError("the output must end in .png");
+  return PrintResult(RenderFile(*in, *out, o));
 }
 
 }  // namespace
@@ -94,6 +143,7 @@ int RunRenderJob(int argc, char** argv) {
     std::fputs(kCommandLineUsage, stdout);
     return kExitOk;
   }
+  ChooseHeadlessPlatform();
   int appArgc = 1;  // must outlive the application object
   const auto app = JobApplication(true, appArgc, argv);
   return RunRender(argc, argv);
