@@ -12,6 +12,7 @@
 
 #include "model/image_files.h"
 #include "model/rounding.h"
+#include "model/view_lines.h"
 #include "model/view_picture.h"
 
 namespace orvane {
@@ -135,24 +136,26 @@ void DrawXorRect(QPainter& painter, int x1, int y1, int x2, int y2) {
   painter.restore();
 }
 
-void DrawAxes(QPainter& painter, const TAppSettings& settings, int a, int b, double p, double q) {
+namespace {
+
+// The four axis halves: line(x1, y1, x2, y2, colour) for each.
+template <class TLine>
+void ForEachAxisLine(const TAppSettings& settings, int a, int b, double p, double q, TLine line) {
   const TViewMetrics m = ViewMetrics(settings);
   const int e = 256 * m.Zoom + 1 + 2 * m.Margin;
   // Each line splits at its own coordinate: the vertical one at height x, the
   // horizontal one at width y.
   const int x = (p > 0 ? 127 : 128) * m.Zoom + m.Margin;
-  painter.setPen(ViewPen(AxisColour(b, q)));
-  DrawViewLine(painter, x, 0, x, x);
-  painter.setPen(ViewPen(AxisColour(b, -q)));
-  DrawViewLine(painter, x, x, x, e);
+  line(x, 0, x, x, AxisColour(b, q));
+  line(x, x, x, e, AxisColour(b, -q));
   const int y = (q > 0 ? 127 : 128) * m.Zoom + m.Margin;
-  painter.setPen(ViewPen(AxisColour(a, p)));
-  DrawViewLine(painter, 0, y, y, y);
-  painter.setPen(ViewPen(AxisColour(a, -p)));
-  DrawViewLine(painter, y, y, e, y);
+  line(0, y, y, y, AxisColour(a, p));
+  line(y, y, e, y, AxisColour(a, -p));
 }
 
-void DrawGridLines(QPainter& painter, const TAppSettings& settings, bool fx, bool fy, double r) {
+// The silver grid lines: line(x1, y1, x2, y2) for each.
+template <class TLine>
+void ForEachGridLine(const TAppSettings& settings, bool fx, bool fy, double r, TLine line) {
   const TViewMetrics m = ViewMetrics(settings);
   const int g = m.Grid;
   if (g <= 0) return;
@@ -163,9 +166,8 @@ void DrawGridLines(QPainter& painter, const TAppSettings& settings, bool fx, boo
   // Unflagged lines sit one level early, where a rising axis puts round model values.
   const int dx = (g == 1 || fx) ? 0 : -1;
   const int dy = (g == 1 || fy) ? 0 : -1;
-  painter.setPen(ViewPen(kSilver));
-  const auto vertical = [&](int x) { DrawViewLine(painter, x, margin, x, bottom); };
-  const auto horizontal = [&](int y) { DrawViewLine(painter, margin, y, right, y); };
+  const auto vertical = [&](int x) { line(x, margin, x, bottom); };
+  const auto horizontal = [&](int y) { line(margin, y, right, y); };
   vertical(margin);
   horizontal(margin);
   for (int k = 1; k <= 255 / g; ++k) {
@@ -174,6 +176,32 @@ void DrawGridLines(QPainter& painter, const TAppSettings& settings, bool fx, boo
   }
   vertical(Pixel(255.0 * z * r) + margin);
   horizontal(255 * z + margin);
+}
+
+}  // namespace
+
+void DrawAxes(QPainter& painter, const TAppSettings& settings, int a, int b, double p, double q) {
+  ForEachAxisLine(settings, a, b, p, q, [&](int x1, int y1, int x2, int y2, const QColor& colour) {
+    painter.setPen(ViewPen(colour));
+    DrawViewLine(painter, x1, y1, x2, y2);
+  });
+}
+
+void DrawAxes(QImage& image, const TAppSettings& settings, int a, int b, double p, double q) {
+  ForEachAxisLine(settings, a, b, p, q, [&](int x1, int y1, int x2, int y2, const QColor& colour) {
+    PlotViewLine(image, x1, y1, x2, y2, colour.rgb());
+  });
+}
+
+void DrawGridLines(QPainter& painter, const TAppSettings& settings, bool fx, bool fy, double r) {
+  painter.setPen(ViewPen(kSilver));
+  ForEachGridLine(settings, fx, fy, r, [&](int x1, int y1, int x2, int y2) { DrawViewLine(painter, x1, y1, x2, y2); });
+}
+
+void DrawGridLines(QImage& image, const TAppSettings& settings, bool fx, bool fy, double r) {
+  const QRgb silver = kSilver.rgb();
+  ForEachGridLine(settings, fx, fy, r,
+                  [&](int x1, int y1, int x2, int y2) { PlotViewLine(image, x1, y1, x2, y2, silver); });
 }
 
 bool UsableBackground(const QImage* a, const QImage* b) {
@@ -257,16 +285,15 @@ void DrawViewBackground(QImage& image, const TAppSettings& settings, const TView
   } else {
     image.fill(Qt::white);
   }
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, false);
   if (!picture) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(ViewPen(kOutlineGrey));
     painter.setBrush(kOutlineGrey);
     for (auto outline : {background.Outline1, background.Outline2})
       if (!outline.empty()) painter.drawPolygon(OutlinePolygon(outline, z * r, margin, z, margin));
   }
-  painter.setBrush(Qt::NoBrush);
-  DrawGridLines(painter, settings, background.FlagX, background.FlagY, r);
+  DrawGridLines(image, settings, background.FlagX, background.FlagY, r);
 }
 
 }  // namespace orvane

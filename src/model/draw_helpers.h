@@ -44,9 +44,13 @@ void DrawXorRect(QPainter& painter, int x1, int y1, int x2, int y2);
 // The two axis lines of a view whose horizontal axis shows kind a in direction p and
 // whose vertical axis shows kind b in direction q (p, q = +1 or -1).
 void DrawAxes(QPainter& painter, const TAppSettings& settings, int a, int b, double p, double q);
+// The same pixels written straight into an RGB32 image, far faster than a painter.
+void DrawAxes(QImage& image, const TAppSettings& settings, int a, int b, double p, double q);
 // Silver grid lines every "Grid" levels; fx, fy move them onto the levels that a
 // falling axis maps to round model values; r stretches the horizontal direction.
 void DrawGridLines(QPainter& painter, const TAppSettings& settings, bool fx, bool fy, double r);
+// The same pixels written straight into an RGB32 image.
+void DrawGridLines(QImage& image, const TAppSettings& settings, bool fx, bool fy, double r);
 
 // What a mode shows behind its view.
 struct TViewBackground {

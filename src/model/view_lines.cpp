@@ -56,20 +56,30 @@ void PlotViewLine(QImage& image, int x1, int y1, int x2, int y2, QRgb colour) {
   const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
   int error = dx + dy;
   if (pixels.Inside(x1, y1) && pixels.Inside(x2, y2)) {
-    // The whole line is in the image: walk a pixel pointer, no clipping per pixel.
+    // The whole line is in the image: walk a pixel pointer, no clipping per pixel. Along the
+    // longer direction every step moves, so only the other direction needs the test.
     QRgb* at = pixels.Row(y1) + x1;
     const qsizetype down = stepY * (pixels.Stride / qsizetype(sizeof(QRgb)));
-    for (int x = x1, y = y1; x != x2 || y != y2;) {
-      *at = colour;
-      const int twice = 2 * error;
-      if (twice >= dy) {
+    if (dx >= -dy) {
+      for (int n = 0; n < dx; ++n) {
+        *at = colour;
+        const int twice = 2 * error;
         error += dy;
-        x += stepX;
         at += stepX;
+        if (twice <= dx) {
+          error += dx;
+          at += down;
+        }
       }
-      if (twice <= dx) {
+    } else {
+      for (int n = 0; n < -dy; ++n) {
+        *at = colour;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+          error += dy;
+          at += stepX;
+        }
         error += dx;
-        y += stepY;
         at += down;
       }
     }

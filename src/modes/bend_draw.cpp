@@ -48,11 +48,7 @@ void TBendMode::DrawLines(QImage& image, const TSculptData& model) const {
   const TGridGeometry& g = Context.Grid;
   const int vl = ClampViewLevel(Context.Settings.ViewLevel);
   const int R = g.RowCount, M = g.MidColumn;
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawAxes(painter, Context.Settings, 0, 2, -1.0, 1.0);
-  }
+  DrawAxes(image, Context.Settings, 0, 2, -1.0, 1.0);
   // Up to hundreds of rungs and rail segments per drag step: written as pixels, the same
   // pixels the view pen paints.
   const auto at = [&](int column, int row) {

@@ -42,11 +42,7 @@ void TBendTorusMode::DrawLines(QImage& image, const TSculptData& model) const {
   const TGridGeometry& g = Context.Grid;
   const int vl = ClampViewLevel(Context.Settings.ViewLevel);
   const int n = (g.ColumnCount - 1) / vl;
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawAxes(painter, Context.Settings, 0, 1, -1.0, -1.0);
-  }
+  DrawAxes(image, Context.Settings, 0, 1, -1.0, -1.0);
   // Written as pixels, the same pixels the view pen paints: hundreds of lines per drag step.
   const auto at = [&](int column, int row) {
     const TDbl3D& v = model.Vertices[column][row];

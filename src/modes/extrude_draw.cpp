@@ -37,11 +37,7 @@ void TExtrudeMode::BuildOutline(const TSculptData& model) {
 void TExtrudeMode::DrawLines(QImage& image, const TSculptData& model) const {
   const TGridGeometry& g = Context.Grid;
   const int vl = ClampViewLevel(Context.Settings.ViewLevel);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawAxes(painter, Context.Settings, 0, 1, -1.0, -1.0);
-  }
+  DrawAxes(image, Context.Settings, 0, 1, -1.0, -1.0);
   // Up to hundreds of segments per drag step: written as pixels, the same pixels the view
   // pen paints.
   const auto at = [&](int column, int row) {

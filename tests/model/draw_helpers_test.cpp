@@ -238,14 +238,18 @@ TEST(Axes, HalvesSplitAtTheirOwnCoordinate) {
   const int zoom = 2, margin = 3, e = 256 * zoom + 1 + 2 * margin;
   for (const Case& c : cases) {
     QImage image = Blank(e + 2, e + 2, qRgb(0, 0, 0));
+    QImage plotted = image.copy();
     QPainter p(&image);
     DrawAxes(p, View(zoom, margin), c.a, c.b, c.p, c.q);
     p.end();
+    DrawAxes(plotted, View(zoom, margin), c.a, c.b, c.p, c.q);
     const int x = (c.p > 0 ? 127 : 128) * zoom + margin;
     const int y = (c.q > 0 ? 127 : 128) * zoom + margin;
     const QImage expected = ExpectedAxes(image.size(), qRgb(0, 0, 0), x, y, e, c.up, c.down, c.left, c.right);
-    EXPECT_TRUE(SameImage(image, expected,
-                          "axes_" + std::to_string(c.a) + std::to_string(c.b) + (c.p > 0 ? "p" : "n") + (c.q > 0 ? "p" : "n")));
+    const std::string name =
+        "axes_" + std::to_string(c.a) + std::to_string(c.b) + (c.p > 0 ? "p" : "n") + (c.q > 0 ? "p" : "n");
+    EXPECT_TRUE(SameImage(image, expected, name));
+    EXPECT_TRUE(SameImage(plotted, expected, name + "_plotted"));
   }
 }
 
@@ -303,10 +307,13 @@ TEST(GridLines, LinesFallOnTheFlaggedLevels) {
     const int w = static_cast<int>(std::nearbyint(255.0 * c.zoom * c.r)) + 2 * c.margin + 3;
     const int h = 255 * c.zoom + 2 * c.margin + 3;
     QImage image = Blank(w, h);
+    QImage plotted = image.copy();
     QPainter p(&image);
     DrawGridLines(p, View(c.zoom, c.margin, c.grid), c.fx, c.fy, c.r);
     p.end();
+    DrawGridLines(plotted, View(c.zoom, c.margin, c.grid), c.fx, c.fy, c.r);
     EXPECT_TRUE(SameImage(image, ExpectedGrid(image.size(), c), c.name));
+    EXPECT_TRUE(SameImage(plotted, ExpectedGrid(image.size(), c), std::string(c.name) + "_plotted"));
   }
 }
 

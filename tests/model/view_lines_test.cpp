@@ -37,5 +37,26 @@ TEST(PlotViewLine, SamePixelsAsPaintedLines) {
   }
 }
 
+// Long lines as a zoomed view has them: every slope, both directions, inside the image.
+TEST(PlotViewLine, LongLinesSamePixelsAsPaintedLines) {
+  std::mt19937 random(13);
+  std::uniform_int_distribution<int> inside(0, 699);
+  const QRgb colour = qRgb(10, 200, 40);
+  QImage painted(700, 700, QImage::Format_RGB32), plotted(700, 700, QImage::Format_RGB32);
+  for (int n = 0; n < 60; ++n) {
+    const int x1 = inside(random), y1 = inside(random), x2 = inside(random), y2 = inside(random);
+    painted.fill(Qt::white);
+    plotted.fill(Qt::white);
+    {
+      QPainter painter(&painted);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setPen(ViewPen(QColor(colour)));
+      DrawViewLine(painter, x1, y1, x2, y2);
+    }
+    PlotViewLine(plotted, x1, y1, x2, y2, colour);
+    ASSERT_EQ(plotted, painted) << x1 << "," << y1 << " - " << x2 << "," << y2;
+  }
+}
+
 }  // namespace
 }  // namespace orvane
