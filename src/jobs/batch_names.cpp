@@ -24,6 +24,19 @@ QStringList OccupiedExtensions(const TModelFormat& format) {
 
 }  // namespace
 
+QStringList CompanionFiles(const QString& name, const TModelFormat& format) {
+  QStringList files;
+  const QString stem = name.left(ExtensionStart(name));
+  for (const QString& e : OccupiedExtensions(format).mid(1)) files << stem + e;
+  return files;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  const QFileInfo x(a), y(b);
+  if (x.exists() && y.exists()) return x.canonicalFilePath() == y.canonicalFilePath();
+  return Absolute(a) == Absolute(b);
+}
+
 std::vector<QString> BatchOutputNames(const std::vector<QString>& inputs, const QString& outDir,
                                       const TModelFormat& format) {
   const QStringList extensions = OccupiedExtensions(format);

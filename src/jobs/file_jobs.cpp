@@ -193,6 +193,12 @@ int RunConvert(int argc, char** argv) {
   if (!c.Output) return UsageError(problem);
   if (c.RequestedType >= 0 && !IsPictureRow(FormatForReading(*namedIn)))
     return UsageError("--as needs a sculpt map input");
+  // A mesh's texture picture is named after it: ring.png -> ring.obj would replace the map.
+  for (const QString& companion : CompanionFiles(WithFormatExtension(*namedOut, *c.Output), *c.Output))
+    if (SameFile(companion, *namedIn))
+      return FileError(*namedIn, QStringLiteral("the texture picture written beside %1 would replace this file; "
+                                                "name the output otherwise")
+                                     .arg(QFileInfo(*namedOut).fileName()));
   return PrintResult(ConvertFile(*namedIn, *namedOut, c));
 }
 

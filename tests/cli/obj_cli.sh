@@ -87,6 +87,15 @@ bad_input)
   run 1 convert p.obj no/such/folder/x.obj
   expect_one_error no/such/folder/x.obj ""
   only_files p.tga p.obj p.mtl p.png junk.obj bad.obj nan.obj
+  # A mesh's texture picture would land on the map it is made from: refused, map kept.
+  run 0 new --type torus --aspect 32x32 -o ring.png
+  cp ring.png ring_before.png
+  for out in ring.obj ./ring.OBJ; do
+    run 1 convert ring.png "$out"
+    expect_one_error ring.png "would replace this file"
+    cmp -s ring.png ring_before.png || fail "convert ring.png $out replaced the map"
+  done
+  [ ! -e ring.obj ] && [ ! -e ring.mtl ] || fail "a refused conversion wrote files"
   ;;
 usage)
   for args in "convert a.tga b.tga --quads" "convert a.obj b.tga --as torus" "convert a.tga b.mtl" "info a.obj -j 0"; do
