@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <QPainter>
@@ -25,12 +26,11 @@ void CompositeRow(const std::uint32_t* __restrict mask, const std::uint32_t* __r
   for (int x = from; x <= to; ++x) out[x] = CompositePixel(mask[x], a[x], b[x]);
 }
 
-// True when the block of the mask equals the last one's (a fixed count, so it vectorises).
+// True when the block of the mask equals the last one's: memcmp of a fixed size compiles to a
+// few wide compares, where the plain loop stays a pixel at a time at this optimisation level.
 template <int kCount>
-bool SameBlock(const std::uint32_t* __restrict mask, const std::uint32_t* __restrict last) {
-  std::uint32_t differ = 0;
-  for (int x = 0; x < kCount; ++x) differ |= mask[x] ^ last[x];
-  return differ == 0;
+bool SameBlock(const std::uint32_t* mask, const std::uint32_t* last) {
+  return std::memcmp(mask, last, kCount * sizeof(std::uint32_t)) == 0;
 }
 
 constexpr int kBlock = 16;

@@ -6,6 +6,7 @@
 #include "model/draw_helpers.h"
 #include "model/marker_stamps.h"
 #include "model/marks.h"
+#include "model/view_lines.h"
 #include "model/view_transform.h"
 #include "modes/lathe.h"
 
@@ -57,7 +58,7 @@ void TLatheMode::BuildSilhouette(const TSculptData& model) {
   }
 }
 
-void TLatheMode::DrawProfile(QPainter& painter, const TSculptData& model) const {
+void TLatheMode::DrawProfile(QImage& image, const TSculptData& model) const {
   const TGridGeometry& g = Context.Grid;
   const int vl = ClampViewLevel(Context.Settings.ViewLevel);
   const int l1 = (g.RowCount - 2) / vl;
@@ -66,11 +67,11 @@ void TLatheMode::DrawProfile(QPainter& painter, const TSculptData& model) const 
     const TDbl3D& v = model.Vertices[column][row];
     return QPoint(ViewX(LatheRadius(v)), ViewY(v.Z));
   };
-  painter.setPen(ViewPen(Qt::black));
+  // Written as pixels, the same pixels the view pen paints: one line per row shown.
   QPoint from = at(0);
   const auto lineTo = [&](int row) {
     const QPoint to = at(row);
-    DrawViewLine(painter, from.x(), from.y(), to.x(), to.y());
+    PlotViewLine(image, from.x(), from.y(), to.x(), to.y(), qRgb(0, 0, 0));
     from = to;
   };
   for (int m = 1; m <= l1; ++m) lineTo(m * vl);
@@ -143,15 +144,10 @@ void TLatheMode::Draw(TSculptData& model, QImage& image) {
   background.Outline2 = Outline2;
   DrawViewBackground(image, Context.Settings, background);
 
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const TViewMetrics m = ViewMetrics(Context.Settings);
-    const int axis = ViewX(0.0);
-    painter.setPen(ViewPen(Qt::black));
-    DrawViewLine(painter, axis, 0, axis, 256 * m.Zoom + 2 * m.Margin + 1);
-    DrawProfile(painter, model);
-  }
+  const TViewMetrics m = ViewMetrics(Context.Settings);
+  const int axis = ViewX(0.0);
+  PlotViewLine(image, axis, 0, axis, 256 * m.Zoom + 2 * m.Margin + 1, qRgb(0, 0, 0));
+  DrawProfile(image, model);
   // The markers write the pixels themselves, so no painter is open on the image meanwhile.
   DrawMarkers(image, model);
   SetOverlayMarks(model);
