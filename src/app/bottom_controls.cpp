@@ -36,6 +36,7 @@ void TMainFrm::StepSection(bool up) {
   if (CommandsBlocked() || !FHandlers->SectionCursor()) return;
   FHandlers->StepSection(FModel, up);
   RefreshView();
+  ScrollIntoView(FHandlers->SectionArea(FModel));
 }
 
 }  // namespace orvane

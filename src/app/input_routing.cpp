@@ -214,33 +214,22 @@ void TMainFrm::DrawRubberBand() {
   Image->PictureChanged();
 }
 
-void TMainFrm::ZoomBy(double d) {
-  double* factor = ZoomFactorOfMode();
-  if (!factor) return;
-  *factor = d > 0 ? *factor + d : -d;
-  *factor = std::min(*factor, 8.0);
-  *ZoomSettingOfMode() = RoundToInt(*factor, 2, 8);
-  TabControlChange();
-}
-
-void TMainFrm::ZoomOutBy(double d) {
-  double* factor = ZoomFactorOfMode();
-  if (!factor) return;
-  *factor = std::max(*factor - d, 2.0);
-  *ZoomSettingOfMode() = RoundToInt(*factor, 2, 8);
-  TabControlChange();
-}
-
-void TMainFrm::FormMouseWheel(const QPoint& globalPos, int delta) {
-  if (FStarting || FDragState != dsNone) return;
+bool TMainFrm::FormMouseWheel(const QPoint& globalPos, int delta) {
+  if (FStarting || FDragState != dsNone) return false;
   if (Panel2->mapFromGlobal(globalPos).x() > 0) {
-    if (delta > 0) ZoomBy(0.25);
-    else ZoomOutBy(0.25);
+    // The zoom keeps the point under the mouse where it is, so the scroll area must
+    // not scroll by the same turn as well.
+    // Outside the view itself (over the tabs or the buttons) the view's centre stays.
+    std::optional<QPoint> anchor = ScrollBox1->viewport()->mapFromGlobal(globalPos);
+    if (!ScrollBox1->viewport()->rect().contains(*anchor)) anchor.reset();
+    const bool zooms = ZoomFactorOfMode() != nullptr;
+    if (delta > 0) ZoomBy(0.25, anchor);
+    else ZoomOutBy(0.25, anchor);
+    return zooms;
   }
-  else {
-    ZoomCamera(GLSceneViewer1->Camera(), FSettings.PreViewZoom, delta);
-    GLSceneViewer1->update();
-  }
+  ZoomCamera(GLSceneViewer1->Camera(), FSettings.PreViewZoom, delta);
+  GLSceneViewer1->update();
+  return true;
 }
 
 void TMainFrm::FormKeyUp(int key, Qt::KeyboardModifiers mods) {
@@ -284,7 +273,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
       if (!key->isAutoRepeat()) FormKeyUp(key->key(), key->modifiers());
     } else if (event->type() == QEvent::Wheel) {
       auto* wheel = static_cast<QWheelEvent*>(event);
-      FormMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y());
+      if (FormMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y())) return true;
     }
   } else if (event->type() == QEvent::KeyPress) {
     // Arrow and page keys edit the model; they must not scroll the view as well.

@@ -26,6 +26,7 @@
 #include "app/sides_dialog.h"
 #include "app/space_mouse_device.h"
 #include "app/pen_glyphs.h"
+#include "model/camera_fit.h"
 #include "model/sculpt_map.h"
 #include "modes/clay.h"
 
@@ -88,6 +89,7 @@ void TMainFrm::FormCreate() {
   if (!settingsWarning.isEmpty()) std::fprintf(stderr, "orvane: settings: %s\n", qPrintable(settingsWarning));
   FZoom = FSettings.Zoom;
   FZoomBitmap = FSettings.ZoomBitmap;
+  GLSceneViewer1->SetShaded(FSettings.ShadedPreview);
   FTabModes.clear();
   if (FSettings.ViewLevel != 1 && FSettings.ViewLevel != 2 && FSettings.ViewLevel != 4) FSettings.ViewLevel = 1;
   ViewLevel01->setChecked(FSettings.ViewLevel == 1);
@@ -224,13 +226,14 @@ void TMainFrm::IdleHandler() {
     ++FMeshBuilds;
     BuildPreview();
     GLSceneViewer1->SetMesh(FPreviewMesh);
+    GLSceneViewer1->SetBounds(PreviewBounds(FModel, FGrid));
   } else if (FTextureDirty) {
     FTextureDirty = false;
     ++FTextureUploads;
     UploadTexture();
   } else if (FSpaceMouse->Present()) {
     const TSpaceMouseReading reading = FSpaceMouse->Read();
-    PollSpaceMouse(GLSceneViewer1->Camera(), reading, FSettings);
+    PollSpaceMouse(GLSceneViewer1->Camera(), reading, FSettings, GLSceneViewer1->FittedCamera());
     GLSceneViewer1->update();
     // A held cap keeps the camera moving, one small step per idle turn.
     for (int level : reading.Levels)

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -133,10 +134,15 @@ class TMainFrm : public QMainWindow {
   void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
   void ImageMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, int x, int y);
   void ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
-  void FormMouseWheel(const QPoint& globalPos, int delta);
+  // True when the turn was used (the 2D zoom or the camera), so nothing else takes it.
+  bool FormMouseWheel(const QPoint& globalPos, int delta);
   void FormKeyUp(int key, Qt::KeyboardModifiers mods);
-  void ZoomBy(double d);
-  void ZoomOutBy(double d);
+  // The zoom keeps the image point at anchor (a point of the scroll area's viewport)
+  // in place; without one, the viewport's centre.
+  void ZoomBy(double d, std::optional<QPoint> anchor = std::nullopt);
+  void ZoomOutBy(double d, std::optional<QPoint> anchor = std::nullopt);
+  // View > Fit 3D View: the preview's start direction, at the distance that frames the model.
+  void FitPreview();
   // Emitted after each idle turn that found nothing left to do.
   Q_SIGNAL void Idle();
 
@@ -155,6 +161,7 @@ class TMainFrm : public QMainWindow {
   void BuildFileMenuCommands(QMenu* file, QAction* before);
   void UpdateFileActions();
   void BuildViewChoices(QMenu* view, QAction* before);
+  void BuildPreviewChoices(QMenu* view);
   void UpdateViewActions();
   void BuildBackgroundCommands(QMenu* view);
   void ViewLoadBkgroundExecute();
@@ -238,6 +245,8 @@ class TMainFrm : public QMainWindow {
   // The zoom factor and setting of the current tab; null where the view has no zoom.
   double* ZoomFactorOfMode();
   int* ZoomSettingOfMode();
+  void SetZoomKeeping(double factor, std::optional<QPoint> anchor);
+  void ScrollIntoView(const QRect& area);
   void SBXYZClick(int plane);
   void spBtnGLkClick();
   void StepSection(bool up);
@@ -323,6 +332,7 @@ class TMainFrm : public QMainWindow {
   std::vector<std::pair<std::string_view, QAction*>> FRuledActions;
   std::array<QAction*, 2> FMirrorActions{};
   std::vector<QAction*> FZoomActions;
+  QAction* FShadedAction = nullptr;
   std::vector<QAction*> FGridActions;
   std::vector<QAction*> FSymmetryActions;
   QMenu* MenuSymmetry = nullptr;

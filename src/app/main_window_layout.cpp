@@ -90,6 +90,9 @@ void TMainFrm::BuildLayout() {
 
   Splitter1->addWidget(Panel1);
   Splitter1->addWidget(Panel2);
+  // Both halves stretch: a resized window shares its new width in proportion to the
+  // halves' current widths, so the preview grows with the window too.
+  Splitter1->setStretchFactor(0, 1);
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({441, 546});
 

@@ -4,6 +4,8 @@
 #include <QMenu>
 
 #include "app/main_window.h"
+#include "app/preview_view.h"
+#include "model/camera_fit.h"
 
 namespace orvane {
 
@@ -66,12 +68,41 @@ void TMainFrm::BuildViewChoices(QMenu* view, QAction* before) {
   connect(view, &QMenu::aboutToShow, this, &TMainFrm::UpdateActions);
 }
 
+// The 3D preview's framing and light; both act on the preview only, never on the model.
+void TMainFrm::BuildPreviewChoices(QMenu* view) {
+  QAction* fit = view->addAction("&Fit 3D View");
+  fit->setObjectName("ViewFit3D");
+  connect(fit, &QAction::triggered, this, [this] {
+    if (CommandsBlocked()) return;
+    FitPreview();
+  });
+  QAction* shaded = view->addAction("S&haded");
+  shaded->setObjectName("ViewShaded");
+  shaded->setCheckable(true);
+  connect(shaded, &QAction::triggered, this, [this, shaded] {
+    if (CommandsBlocked()) {
+      shaded->setChecked(FSettings.ShadedPreview);
+      return;
+    }
+    FSettings.ShadedPreview = !FSettings.ShadedPreview;
+    shaded->setChecked(FSettings.ShadedPreview);
+    GLSceneViewer1->SetShaded(FSettings.ShadedPreview);
+  });
+  FShadedAction = shaded;
+}
+
+void TMainFrm::FitPreview() {
+  GLSceneViewer1->SetBounds(PreviewBounds(FModel, FGrid));
+  GLSceneViewer1->FitView();
+}
+
 void TMainFrm::UpdateViewActions() {
   const int zoom = DrawZoom();
   for (int k = 0; k < int(FZoomActions.size()); ++k) FZoomActions[k]->setChecked(k + 2 == zoom);
   const int grids[] = {0, 1, 4, 8};
   for (int k = 0; k < int(FGridActions.size()); ++k) FGridActions[k]->setChecked(grids[k] == FSettings.Grid);
   for (int k = 0; k < int(FSymmetryActions.size()); ++k) FSymmetryActions[k]->setChecked(k == FViewState.SymmetryMode);
+  if (FShadedAction) FShadedAction->setChecked(FSettings.ShadedPreview);
   if (ViewLevel01) {
     ViewLevel01->setChecked(FSettings.ViewLevel == 1);
     ViewLevel02->setChecked(FSettings.ViewLevel == 2);

@@ -11,7 +11,7 @@
 namespace orvane {
 
 bool RenderPreviewOffscreen(const TSculptData& model, const TGridGeometry& grid, const TTextureSet& textures,
-                            int viewLevel, const TCamera& camera, QSize size, QImage& out, QString* reason) {
+                            const TPreviewLook& look, const TCamera& camera, QSize size, QImage& out, QString* reason) {
   auto fail = [&](const char* why) {
     if (reason) *reason = why;
     return false;
@@ -33,10 +33,11 @@ bool RenderPreviewOffscreen(const TSculptData& model, const TGridGeometry& grid,
     TPreviewRenderer renderer;
     if (target.isValid() && target.bind() && renderer.Initialize()) {
       TPreviewMesh mesh;
-      BuildPreviewMesh(model, grid, viewLevel, mesh);
+      BuildPreviewMesh(model, grid, look.ViewLevel, mesh);
       renderer.SetMesh(mesh);
       renderer.SetTexture(
           BuildUploadImage(textures.PreviewColour, textures.PreviewAlpha, grid.TextureWidth, grid.TextureHeight));
+      renderer.SetShaded(look.Shaded);
       renderer.Render(camera, size.width(), size.height());
       out = target.toImage().convertToFormat(QImage::Format_RGB32);
       renderer.Release();

@@ -13,10 +13,16 @@ namespace orvane {
 
 struct TSculptData;
 
+// How the mesh is drawn: the grid step ("View Level" 1, 2 or 4) and the headlight.
+struct TPreviewLook {
+  int ViewLevel = 1;
+  bool Shaded = false;
+};
+
 // Needs a QGuiApplication. Returns false with the reason when no OpenGL context can
 // be had; out is an opaque RGB32 picture of size.
 bool RenderPreviewOffscreen(const TSculptData& model, const TGridGeometry& grid, const TTextureSet& textures,
-                            int viewLevel, const TCamera& camera, QSize size, QImage& out,
+                            const TPreviewLook& look, const TCamera& camera, QSize size, QImage& out,
                             QString* reason = nullptr);
 
 }  // namespace orvane

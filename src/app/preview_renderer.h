@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMatrix4x4>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
@@ -10,6 +11,10 @@
 #include "model/preview_mesh.h"
 
 namespace orvane {
+
+// The whole transform from mesh positions to clip coordinates for a viewport of
+// width x height pixels: the scene's fixed orientation, the camera, its frustum.
+QMatrix4x4 PreviewTransform(const TCamera& camera, int width, int height);
 
 class TPreviewRenderer : protected QOpenGLFunctions {
  public:
@@ -24,6 +29,10 @@ class TPreviewRenderer : protected QOpenGLFunctions {
   // The texture picture last handed over (RGBA, rows upside down).
   const QImage& Texture() const { return texture_; }
 
+  // Off: the texel colour as it is. On: lit by a light at the camera, by the smooth normals.
+  void SetShaded(bool shaded) { shaded_ = shaded; }
+  bool Shaded() const { return shaded_; }
+
   // Clears to grey and draws the mesh for a viewport of width x height pixels.
   void Render(const TCamera& camera, int width, int height);
 
@@ -37,10 +46,12 @@ class TPreviewRenderer : protected QOpenGLFunctions {
   QOpenGLShaderProgram program_;
   QOpenGLBuffer positions_{QOpenGLBuffer::VertexBuffer};
   QOpenGLBuffer texCoords_{QOpenGLBuffer::VertexBuffer};
+  QOpenGLBuffer normals_{QOpenGLBuffer::VertexBuffer};
   QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
   GLuint textureId_ = 0;
   int indexCount_ = 0;
   bool ready_ = false;
+  bool shaded_ = false;
 };
 
 }  // namespace orvane

@@ -28,6 +28,23 @@ void TPreviewView::SetTexture(const QImage& rgbaRowsUpsideDown) {
   update();
 }
 
+TCamera TPreviewView::FittedCamera() const {
+  const qreal ratio = devicePixelRatioF();
+  TCamera fitted;
+  FitCamera(fitted, bounds_, int(width() * ratio), int(height() * ratio));
+  return fitted;
+}
+
+void TPreviewView::FitView() {
+  camera_ = FittedCamera();
+  update();
+}
+
+void TPreviewView::SetShaded(bool shaded) {
+  renderer_.SetShaded(shaded);
+  update();
+}
+
 void TPreviewView::initializeGL() { renderer_.Initialize(); }
 
 void TPreviewView::resizeEvent(QResizeEvent* event) {
@@ -58,6 +75,14 @@ void TPreviewView::mouseMoveEvent(QMouseEvent* event) {
   lastX_ = p.x();
   lastY_ = p.y();
   update();
+}
+
+}  // namespace orvane
+
+namespace orvane {
+
+void TPreviewView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (inputEnabled_ && event->button() == Qt::LeftButton) FitView();
 }
 
 }  // namespace orvane

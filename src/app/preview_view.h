@@ -6,6 +6,7 @@
 
 #include "app/preview_renderer.h"
 #include "model/camera.h"
+#include "model/camera_fit.h"
 #include "model/preview_mesh.h"
 
 namespace orvane {
@@ -21,6 +22,14 @@ class TPreviewView : public QOpenGLWidget {
   void SetTexture(const QImage& rgbaRowsUpsideDown);
 
   TCamera& Camera() { return camera_; }
+  // The model's sphere, kept for fitting; set with each new mesh.
+  void SetBounds(const TBoundingSphere& bounds) { bounds_ = bounds; }
+  // The start camera moved so that the model fills this viewer.
+  TCamera FittedCamera() const;
+  void FitView();
+  // The headlight on the textured mesh (off: the texel colours as they are).
+  void SetShaded(bool shaded);
+  bool Shaded() const { return renderer_.Shaded(); }
   const TPreviewMesh& Mesh() const { return mesh_; }
   // The texture picture last handed over (RGBA, rows upside down).
   const QImage& Texture() const { return renderer_.Texture(); }
@@ -40,9 +49,11 @@ class TPreviewView : public QOpenGLWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   TCamera camera_;
+  TBoundingSphere bounds_;
   TPreviewMesh mesh_;
   TPreviewRenderer renderer_;
   bool inputEnabled_ = false;

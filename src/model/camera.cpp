@@ -61,6 +61,7 @@ void ZoomCamera(TCamera& camera, double base, double delta) {
 }
 
 void ResetCamera(TCamera& camera) {
+  camera.Target = {0.0, 0.0, 0.0};
   camera.Position = {0.0, 0.0, 3.0};
   camera.Up = {0.0, 1.0, 0.0};
   camera.FocalLength = 100.0;
@@ -74,10 +75,11 @@ TFrustum CameraFrustum(const TCamera& camera, int width, int height) {
   double scale = 1.0;
   // A small viewer puts that plane in front of the object's near side and cuts it
   // open; a closer plane with proportionally smaller extents keeps the same view.
-  constexpr double kNearest = 0.5;
-  if (nearPlane > kNearest) {
-    scale = kNearest / nearPlane;
-    nearPlane = kNearest;
+  // A camera brought close to a small object needs the plane closer still.
+  const double nearest = std::min(0.5, Length(camera.Position) / 20.0);
+  if (nearPlane > nearest && nearest > 0) {
+    scale = nearest / nearPlane;
+    nearPlane = nearest;
   }
   const double x = scale * w / (2 * m), y = scale * h / (2 * m);
   return {-x, x, -y, y, nearPlane, nearPlane + 90.0};

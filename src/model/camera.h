@@ -8,7 +8,8 @@ namespace orvane {
 using TVec3 = std::array<double, 3>;
 
 struct TCamera {
-  TVec3 Position{0.0, 0.0, 3.0};  // relative to the target at the origin
+  TVec3 Target{0.0, 0.0, 0.0};    // the point the camera looks at and turns around
+  TVec3 Position{0.0, 0.0, 3.0};  // relative to the target
   TVec3 Up{0.0, 1.0, 0.0};
   double FocalLength = 100.0;
 };
@@ -23,10 +24,11 @@ double ClampFocalLength(double f);
 // One wheel step: f := base ^ (delta / 120) x f, limited to 50 .. 300.
 void ZoomCamera(TCamera& camera, double base, double delta);
 
-// Back to the start: position (0, 0, 3), focal length 100.
+// Back to the start: target at the origin, position (0, 0, 3), focal length 100.
 void ResetCamera(TCamera& camera);
 
-// A perspective frustum at the near plane for a viewport of width x height pixels.
+// A perspective frustum at the near plane for a viewport of width x height pixels. The
+// near plane stays well in front of the target, however close the camera comes.
 struct TFrustum {
   double Left, Right, Bottom, Top, Near, Far;
 };

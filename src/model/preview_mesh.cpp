@@ -54,8 +54,8 @@ void BuildPreviewMesh(const TSculptData& model, const TGridGeometry& grid, int v
     const int j = (meshRows - 1 - s) * L;
     for (int c = 0; c < meshColumns; ++c) {
       const int i = c * L;
-      const TDbl3D& v = model.PreviewVertices[i][j];
-      mesh.Positions.insert(mesh.Positions.end(), {float(-v.X), float(v.Y), float(-v.Z)});
+      const std::array<double, 3> p = MeshPosition(model.PreviewVertices[i][j]);
+      mesh.Positions.insert(mesh.Positions.end(), {float(p[0]), float(p[1]), float(p[2])});
       // Negative coordinates with a repeating texture: -1 and 0 meet at the seam.
       mesh.TexCoords.insert(mesh.TexCoords.end(), {float(-double(i) / (C - 1)), float(-double(j) / (R - 1))});
     }

@@ -1,10 +1,12 @@
 // The 3D preview's triangle mesh, built from the quantised grid.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "model/grid_geometry.h"
+#include "model/types.h"
 
 namespace orvane {
 
@@ -25,6 +27,9 @@ struct TPreviewMesh {
 // Normalised sum of the unit normals of the faces around each vertex; degenerate faces
 // add nothing, and a vertex without a usable face gets (0, 0, 1).
 void SmoothNormals(TPreviewMesh& mesh);
+
+// Where a grid vertex lands in the mesh: X and Z mirrored.
+inline std::array<double, 3> MeshPosition(const TDbl3D& v) { return {-v.X, v.Y, -v.Z}; }
 
 // Builds the mesh from PreviewVertices, every viewLevel-th column and row
 // (1, 2 or 4; anything else counts as 1), rows from the last to the first.

@@ -36,6 +36,7 @@ struct TAppSettings {
   bool SculptTransparent = false;
   int RearrangeType = 1;
   bool SecondLifeCoordinateSystem = true;
+  bool ShadedPreview = false;  // the 3D preview lit by a headlight (View > Shaded)
   // "TxDraw"
   int PenWidth = 3;
   int EraseWidth = 10;

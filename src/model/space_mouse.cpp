@@ -14,9 +14,10 @@ int AxisLevel(double v) {
   return 2;
 }
 
-void PollSpaceMouse(TCamera& camera, const TSpaceMouseReading& reading, const TAppSettings& settings) {
+void PollSpaceMouse(TCamera& camera, const TSpaceMouseReading& reading, const TAppSettings& settings,
+                    const TCamera& home) {
   if (reading.Reset) {
-    ResetCamera(camera);
+    camera = home;
     return;
   }
   auto level = [&](int axis) { return reading.Levels[std::clamp(axis, 0, 5)]; };

@@ -18,8 +18,10 @@ struct TSpaceMouseReading {
 // below 40 -> 1, else 2.
 int AxisLevel(double value);
 
-// One idle step of the camera from a reading: the reset key puts the camera back;
-// otherwise the chosen axes zoom, pitch and turn it by small steps.
-void PollSpaceMouse(TCamera& camera, const TSpaceMouseReading& reading, const TAppSettings& settings);
+// One idle step of the camera from a reading: the reset key puts the camera at home
+// (the preview passes the camera that frames the model); otherwise the chosen axes
+// zoom, pitch and turn it by small steps.
+void PollSpaceMouse(TCamera& camera, const TSpaceMouseReading& reading, const TAppSettings& settings,
+                    const TCamera& home);
 
 }  // namespace orvane

@@ -58,6 +58,18 @@ void TLatheMode::StepSection(const TSculptData&, bool up) {
 
 std::string TLatheMode::SectionLabel() const { return ColumnCursorLabel(Context.Grid, Context.Grid.LatheColumn); }
 
+// The drawn profile of the cursor's column, with its point markers.
+QRect TLatheMode::SectionArea(const TSculptData& model) const {
+  const int column = ProfileColumn();
+  QRect area;
+  for (int j = 0; j < Context.Grid.RowCount; ++j) {
+    const TDbl3D& v = model.Vertices[column][j];
+    area |= QRect(ViewX(LatheRadius(v)), ViewY(v.Z), 1, 1);
+  }
+  const int r = ViewMetrics(Context.Settings).PointerSize;
+  return area.adjusted(-r, -r, r, r);
+}
+
 int TLatheMode::ProfileColumn() const {
   const TGridGeometry& g = Context.Grid;
   const int column = g.LatheColumn;

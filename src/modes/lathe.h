@@ -48,6 +48,7 @@ class TLatheMode : public TMode {
   int* SectionCursor() override { return &Context.Grid.LatheColumn; }
   void StepSection(const TSculptData&, bool up) override;
   std::string SectionLabel() const override;
+  QRect SectionArea(const TSculptData& model) const override;
   TMarkArray* SectionMarks() override { return &Sides; }
   bool SectionsAreColumns() const override { return true; }
 

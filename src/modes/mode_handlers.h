@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include "model/grid_geometry.h"
@@ -76,6 +77,8 @@ class TMode : public TModeHandlers, public TModeCommands {
   virtual int* SectionCursor() { return nullptr; }
   // Steps the section cursor with wrap-around; "<" is up == false.
   virtual void StepSection(const TSculptData&, bool /*up*/) {}
+  // Where the view draws the section under the cursor (image pixels), empty if nowhere.
+  virtual QRect SectionArea(const TSculptData&) const { return {}; }
   // The two-character label of the line under the cursor, for the section line button.
   virtual std::string SectionLabel() const { return {}; }
   // The marks of the mode's section lines (LATHE columns, EXTRUDE and HOOP rows), if any.

@@ -21,7 +21,7 @@ struct Scene {
   QImage Render(const TCamera& camera, int level = 1) {
     QImage out;
     QString reason;
-    EXPECT_TRUE(RenderPreviewOffscreen(*model, grid, textures, level, camera, QSize(200, 200), out, &reason))
+    EXPECT_TRUE(RenderPreviewOffscreen(*model, grid, textures, TPreviewLook{level}, camera, QSize(200, 200), out, &reason))
         << reason.toStdString();
     return out;
   }
@@ -51,7 +51,7 @@ TEST(OffscreenRender, RefusesSillySizes) {
   Scene scene(stPlane);
   QImage out;
   QString reason;
-  EXPECT_FALSE(RenderPreviewOffscreen(*scene.model, scene.grid, scene.textures, 1, TCamera{}, QSize(0, 10), out,
+  EXPECT_FALSE(RenderPreviewOffscreen(*scene.model, scene.grid, scene.textures, TPreviewLook{}, TCamera{}, QSize(0, 10), out,
                                       &reason));
   EXPECT_FALSE(reason.isEmpty());
 }

@@ -37,7 +37,8 @@ TEST_F(SettingsStore, FirstStartUsesDefaultsAndCreatesEveryValue) {
   EXPECT_EQ(s.PenColors, defaults.PenColors);
   ASSERT_TRUE(SaveSettings(s, false, path()));
   QSettings store(path(), QSettings::IniFormat);
-  EXPECT_EQ(store.allKeys().size(), 32);
+  EXPECT_EQ(store.allKeys().size(), 33);
+  EXPECT_EQ(store.value("Setup/Shaded Preview").toString(), "0");  // the preview starts unlit
   EXPECT_EQ(store.value("Setup/View Level").toString(), "1");
   EXPECT_EQ(store.value("Setup/Second Life Coordinate System").toString(), "1");
   EXPECT_EQ(store.value("TxDraw/PenWdith").toString(), "3");

@@ -12,8 +12,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$orvane" render "$dir/torus.tga" -o "$dir/torus.png" --size 120x80 --view-level 2 --turn 15 || fail "render"
 head -c 8 "$dir/torus.png" | od -An -c | grep -q "P   N   G" || fail "no PNG written"
 
-"$orvane" render "$dir/torus.tga" -o "$dir/bad.png" --size 0x5 2>/dev/null
-[ $? -eq 2 ] || fail "a zero size is a usage error"
+"$orvane" render "$dir/torus.tga" -o "$dir/editor.png" --size 64x64 --camera editor --pitch 10 --distance 4 \
+  --shaded || fail "render with the editor's camera, shaded"
+
+for bad in "--size 0x5" "--camera sideways" "--distance 0" "--distance 99" "--pitch up" "--turn nan"; do
+  # shellcheck disable=SC2086
+  "$orvane" render "$dir/torus.tga" -o "$dir/bad.png" $bad 2>/dev/null
+  [ $? -eq 2 ] || fail "$bad is a usage error"
+done
+[ ! -e "$dir/bad.png" ] || fail "a usage error writes nothing"
 "$orvane" render "$dir/torus.tga" -o "$dir/bad.tga" 2>/dev/null
 [ $? -eq 2 ] || fail "a non-PNG output is a usage error"
 "$orvane" render "$dir/missing.tga" -o "$dir/missing.png" 2>"$dir/err.txt"

@@ -67,19 +67,28 @@ TEST(SpaceMouse, ChosenAxesZoomAndTurnAndTheKeyResets) {
   TCamera c;
   TSpaceMouseReading r;
   r.Levels[1] = 2;  // FocalLength axis by default
-  PollSpaceMouse(c, r, s);
+  const TCamera start;
+  PollSpaceMouse(c, r, s, start);
   EXPECT_NEAR(c.FocalLength, 100 * std::pow(1.02, 2.0 / 120), 1e-9);
   s.FocalLength = 5;  // zoom follows the rotation about Z now
   const double before = c.FocalLength;
-  PollSpaceMouse(c, r, s);
+  PollSpaceMouse(c, r, s, start);
   EXPECT_EQ(c.FocalLength, before);
   r.Levels[4] = 2;  // AroundTargetY turns
-  PollSpaceMouse(c, r, s);
+  PollSpaceMouse(c, r, s, start);
   EXPECT_NEAR(c.Position[0], 3 * std::sin(-0.1 * M_PI / 180), 1e-9);
   r.Reset = true;
-  PollSpaceMouse(c, r, s);
+  PollSpaceMouse(c, r, s, start);
   EXPECT_EQ(c.FocalLength, 100.0);
   EXPECT_EQ(c.Position, (TVec3{0, 0, 3}));
+  // The key goes to whatever home it is given: the preview gives the framing camera.
+  TCamera home;
+  home.Target = {0.1, 0.2, 0.3};
+  home.Position = {0, 0, 1.7};
+  TurnAroundTarget(c, 30, 40);
+  PollSpaceMouse(c, r, s, home);
+  EXPECT_EQ(c.Target, home.Target);
+  EXPECT_EQ(c.Position, home.Position);
 }
 
 }  // namespace

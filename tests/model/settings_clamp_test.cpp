@@ -87,7 +87,8 @@ TEST(SettingsTable, LoadAndSaveOrdersCoverTheSameUniqueValues) {
   for (const auto& e : SettingsSaveOrder()) saved.insert(std::string(e.Section) + "/" + std::string(e.Name));
   EXPECT_EQ(loaded.size(), SettingsLoadOrder().size());
   EXPECT_EQ(loaded, saved);
-  EXPECT_EQ(loaded.size(), 32u);
+  EXPECT_EQ(loaded.size(), 33u);
+  EXPECT_TRUE(loaded.count("Setup/Shaded Preview"));
   EXPECT_TRUE(loaded.count("TxDraw/PenWdith"));
   EXPECT_TRUE(loaded.count("Setup/Fixed To axis"));
   EXPECT_EQ(SettingsSaveOrder()[6].Name, "Maximized Window");
