@@ -275,6 +275,10 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
       auto* wheel = static_cast<QWheelEvent*>(event);
       if (FormMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y())) return true;
     }
+  } else if (event->type() == QEvent::Wheel && watched == ScrollBox1->viewport()) {
+    // The window has zoomed by this turn already; scrolling by it too would move the
+    // point that the zoom keeps under the mouse.
+    if (ZoomFactorOfMode()) return true;
   } else if (event->type() == QEvent::KeyPress) {
     // Arrow and page keys edit the model; they must not scroll the view as well.
     const int k = static_cast<QKeyEvent*>(event)->key();

@@ -122,8 +122,7 @@ TEST_F(PreviewWindow, SplitterSharesANewWidthAndTheFirstLayoutStays) {
   QList<int> previous = first;
   for (const int width : {1000, 1800, 1200}) {
     w->resize(width, w->height());
-    QTest::qWait(20);
-    WaitIdle();
+    QTest::qWait(50);
     const QList<int> now = splitter->sizes();
     const int grew = width > previous[0] + previous[1] ? 1 : -1;
     EXPECT_EQ((now[0] - previous[0]) * grew > 0, true) << width;  // the preview takes its share
@@ -150,12 +149,16 @@ TEST_F(PreviewWindow, WheelZoomKeepsThePointUnderTheMouse) {
   for (const QPoint at : spots) {
     const QPointF before = ModelPoint(Image(), viewport, at, w->Settings());
     const int zoomBefore = w->Settings().Zoom;
-    // Real wheel turns, as the window receives them: zoom up by one drawn step.
+    // Wheel turns as the window sees them first and the view under the mouse after it:
+    // zoom up by one drawn step.
     for (int notch = 0; notch < 4; ++notch) {
-      const QPointF local = w->windowHandle()->mapFromGlobal(viewport->mapToGlobal(QPointF(at)));
-      QWheelEvent turn(local, viewport->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+      const QPointF global = viewport->mapToGlobal(QPointF(at));
+      QWheelEvent turn(w->windowHandle()->mapFromGlobal(global), global, QPoint(), QPoint(0, 120), Qt::NoButton,
                        Qt::NoModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(w->windowHandle(), &turn);
+      QWheelEvent onView(QPointF(at), global, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+      QApplication::sendEvent(viewport, &onView);
     }
     ASSERT_EQ(w->Settings().Zoom, zoomBefore + 1);
     const QPointF after = ModelPoint(Image(), viewport, at, w->Settings());
