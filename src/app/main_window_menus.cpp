@@ -90,12 +90,13 @@ void TMainFrm::BuildMenus() {
   ViewLevel04 = addLevel("&Far", "ViewLevel04", 4);
   connect(detail, &QMenu::aboutToShow, this, &TMainFrm::UpdateActions);
   BuildViewerLodMenu(view);
-  BuildPreviewChoices(view);
   // The CLAY mode's line choices.
   QAction* editLine = view->addAction("&Edit Line...");
   editLine->setObjectName("ViewEditLine");
   connect(editLine, &QAction::triggered, this, &TMainFrm::ViewEditLineExecute);
   BuildBackgroundCommands(view);
+  view->addSeparator();
+  BuildPreviewChoices(view);
 
   BuildSidesMenu(ActionMainMenuBar2);
   BuildSectionMenu(ActionMainMenuBar2);

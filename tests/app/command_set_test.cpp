@@ -138,7 +138,8 @@ TEST_F(CommandSet, MenuBarsAndMenusInOrder) {
                          "&Fill Pillar", "C&ushion", "-", "Be&vel", "&Ball", "&Cap", "Cone"}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(Action("ViewDispCtrl")->parent())),
             (QStringList{"&Zoom", "&Grid", "Dis&p Mesh", "&Symmetry", "Level of &Detail", "Second &Life LOD",
-                         "&Edit Line...", "-", "D&isp Background", "&Load Background..."}));
+                         "&Edit Line...", "-", "D&isp Background", "&Load Background...", "-", "&Fit 3D View",
+                         "S&haded"}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(Action("ViewSlLodHigh")->parent())),
             (QStringList{"&High", "&Medium", "L&ow", "Lo&west", "O&ff", "-", "Upload &Check..."}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(Action("SidesAll")->parent())),
