@@ -14,9 +14,11 @@ namespace orvane {
 struct TSculptData;
 
 // How the mesh is drawn: the grid step ("View Level" 1, 2 or 4) and the headlight.
+// A plain view level converts to an unshaded look.
 struct TPreviewLook {
-  int ViewLevel = 1;
-  bool Shaded = false;
+  TPreviewLook(int viewLevel = 1, bool shaded = false) : ViewLevel(viewLevel), Shaded(shaded) {}  // NOLINT
+  int ViewLevel;
+  bool Shaded;
 };
 
 // Needs a QGuiApplication. Returns false with the reason when no OpenGL context can
