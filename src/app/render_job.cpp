@@ -23,6 +23,7 @@
 #include "jobs/job_args.h"
 #include "model/atomic_file.h"
 #include "model/camera.h"
+#include "model/camera_fit.h"
 #include "model/preview_texture.h"
 #include "model/sculpt_map.h"
 #include "modes/model_formats.h"
@@ -31,21 +32,74 @@ namespace orvane {
 
 namespace {
 
+// The camera choices of a render run.
+struct TRenderCamera {
+  bool Editor = false;
+  double Turn = 0.0, Pitch = 0.0;
+  std::optional<double> Distance;
+};
+
 // What every picture of one render run shares.
 struct TRenderOptions {
   QSize Size{512, 512};
   int Level = 1;
-  TCamera Camera;
+  bool Shaded = false;
+  TRenderCamera View;
   std::optional<QString> Texture;
   bool Overlay = true;
   TAppSettings Settings;
 };
+
+// A finite number and nothing else; nullopt otherwise.
+std::optional<double> ParseNumber(const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != 0 || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// Fills view from --camera, --turn, --pitch and --distance; the problem, or empty.
+std::string ParseRenderCamera(const TJobArgs& args, TRenderCamera& view) {
+  if (const auto it = args.Values.find("--camera"); it != args.Values.end()) {
+    if (it->second != "fit" && it->second != "editor") return "--camera must be fit or editor";
+    view.Editor = it->second == "editor";
+  }
+  const std::pair<const char*, double*> angles[] = {{"--turn", &view.Turn}, {"--pitch", &view.Pitch}};
+  for (const auto& [name, field] : angles) {
+    const auto it = args.Values.find(name);
+    if (it == args.Values.end()) continue;
+    const std::optional<double> degrees = ParseNumber(it->second);
+    if (!degrees) return std::string(name) + " needs degrees";
+    *field = *degrees;
+  }
+  if (const auto it = args.Values.find("--distance"); it != args.Values.end()) {
+    view.Distance = ParseNumber(it->second);
+    if (!view.Distance || *view.Distance < 0.05 || *view.Distance > 80) return "--distance must be 0.05 .. 80";
+  }
+  return {};
+}
+
+// The fitted camera for this map by default, or the editor's start camera.
+TCamera RenderCamera(const TRenderCamera& view, const TBoundingSphere& bounds, QSize size) {
+  TCamera camera;
+  if (view.Editor) {
+    // As the editor's preview shows it at the window's first size (about 630 pixels
+    // high), whatever the picture size.
+    camera.FocalLength = 100.0 * std::max(size.width(), size.height()) / 630.0;
+  } else {
+    FitCamera(camera, bounds, size.width(), size.height());
+  }
+  if (view.Distance) camera.Position = {0.0, 0.0, *view.Distance};
+  TurnAroundTarget(camera, view.Pitch, view.Turn);
+  return camera;
+}
 
 // Reads the options; the problem is set when they are not understood.
 TRenderOptions ParseRenderOptions(const TJobArgs& args, std::string* problem) {
   TRenderOptions o;
   o.Settings = JobSettings(args, 128);
   o.Overlay = !args.Flags.contains("--no-overlay");
+  o.Shaded = args.Flags.contains("--shaded");
   if (const auto it = args.Values.find("--size"); it != args.Values.end()) {
     int w = 0, h = 0;
     char tail = 0;
@@ -58,15 +112,7 @@ TRenderOptions ParseRenderOptions(const TJobArgs& args, std::string* problem) {
     if (it->second != "1" && it->second != "2" && it->second != "4") *problem = "--view-level must be 1, 2 or 4";
     else o.Level = std::stoi(it->second);
   }
-  // Framed as the editor's preview shows it at the window's first size (about 630
-  // pixels high), whatever the picture size.
-  o.Camera.FocalLength = 100.0 * std::max(o.Size.width(), o.Size.height()) / 630.0;
-  if (const auto it = args.Values.find("--turn"); it != args.Values.end()) {
-    char* end = nullptr;
-    const double degrees = std::strtod(it->second.c_str(), &end);
-    if (end == it->second.c_str() || *end != 0 || !std::isfinite(degrees)) *problem = "--turn needs degrees";
-    else TurnAroundTarget(o.Camera, 0.0, degrees);
-  }
+  if (std::string camera = ParseRenderCamera(args, o.View); !camera.empty()) *problem = camera;
   return o;
 }
 
@@ -84,7 +130,9 @@ TFileResult RenderFile(const QString& in, const QString& out, const TRenderOptio
   RefreshOverlay(textures, *w.Model, w.Grid);
 
   QImage picture;
-  if (!RenderPreviewOffscreen(*w.Model, w.Grid, textures, o.Level, o.Camera, o.Size, picture, &reason))
+  const TCamera camera = RenderCamera(o.View, PreviewBounds(*w.Model, w.Grid), o.Size);
+  if (!RenderPreviewOffscreen(*w.Model, w.Grid, textures, TPreviewLook{o.Level, o.Shaded}, camera, o.Size, picture,
+                              &reason))
     return Failed(out, reason);
   QByteArray png;
   QBuffer buffer(&png);
@@ -112,8 +160,9 @@ int RenderMany(const TJobArgs& args, const TRenderOptions& o) {
 }
 
 int RunRender(int argc, char** argv) {
-  const TJobArgs args = ParseJobArgs(argc, argv, {"-o", "--size", "--view-level", "--texture", "--turn", "--out-dir"},
-                                     {"--no-overlay", "--program-axes"});
+  const TJobArgs args = ParseJobArgs(
+      argc, argv, {"-o", "--size", "--view-level", "--texture", "--turn", "--pitch", "--distance", "--camera", "--out-dir"},
+      {"--no-overlay", "--program-axes", "--shaded"});
   if (!args.Error.empty()) return UsageError(args.Error);
   const bool many = args.Values.contains("--out-dir");
   if (many && args.Values.contains("-o")) return UsageError("render takes -o OUT.png or --out-dir DIR, not both");
