@@ -42,6 +42,19 @@ void TExtrudeMode::StepSection(const TSculptData& model, bool up) {
 
 std::string TExtrudeMode::SectionLabel() const { return RowCursorLabel(Context.Grid, Context.Grid.ExtrudeRow); }
 
+// The drawn section rows (the whole cap web of a SPHERE) with their point markers.
+QRect TExtrudeMode::SectionArea(const TSculptData& model) const {
+  const auto rows = SectionRows(model);
+  QRect area;
+  for (int j = rows.first; j <= rows.second; ++j)
+    for (int i = 0; i < Context.Grid.ColumnCount; ++i) {
+      const TDbl3D& v = model.Vertices[i][j];
+      area |= QRect(ViewX(v.X), ViewY(v.Y), 1, 1);
+    }
+  const int r = ViewMetrics(Context.Settings).PointerSize;
+  return area.adjusted(-r, -r, r, r);
+}
+
 int TExtrudeMode::SidesFirstIndex(const TSculptData& model) const { return model.SculptType == stTorus ? 0 : 1; }
 
 int TExtrudeMode::SymmetryMode() const {

@@ -52,6 +52,7 @@ class TExtrudeMode : public TMode {
   int* SectionCursor() override { return &Context.Grid.ExtrudeRow; }
   void StepSection(const TSculptData& model, bool up) override;
   std::string SectionLabel() const override;
+  QRect SectionArea(const TSculptData& model) const override;
   TMarkArray* SectionMarks() override { return &Sides; }
   int SidesFirstIndex(const TSculptData& model) const override;
 

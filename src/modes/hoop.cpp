@@ -34,6 +34,17 @@ void THoopMode::StepSection(const TSculptData&, bool up) {
 
 std::string THoopMode::SectionLabel() const { return RowCursorLabel(Context.Grid, Context.Grid.HoopRow); }
 
+// The drawn hoop of the cursor's row with its point markers.
+QRect THoopMode::SectionArea(const TSculptData& model) const {
+  QRect area;
+  for (int i = 0; i < Context.Grid.ColumnCount; ++i) {
+    const TDPoint p = View.To(model.Vertices[i][Row()]);
+    area |= QRect(ViewX(p.X), ViewY(p.Y), 1, 1);
+  }
+  const int r = ViewMetrics(Context.Settings).PointerSize;
+  return area.adjusted(-r, -r, r, r);
+}
+
 int THoopMode::Row() const { return std::clamp(Context.Grid.HoopRow, 0, Context.Grid.RowCount - 1); }
 
 int THoopMode::ViewX(double u) const { return ToViewRising(Context.Settings, u); }

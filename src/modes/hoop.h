@@ -36,6 +36,7 @@ class THoopMode : public TMode {
   int* SectionCursor() override { return &Context.Grid.HoopRow; }
   void StepSection(const TSculptData& model, bool up) override;
   std::string SectionLabel() const override;
+  QRect SectionArea(const TSculptData& model) const override;
   TMarkArray* SectionMarks() override { return &Sides; }
   int SidesFirstIndex(const TSculptData&) const override { return 0; }
 

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -220,6 +221,36 @@ TEST_F(PreviewWindow, SteppingTheLatheSectionScrollsItIntoView) {
     EXPECT_TRUE(visible().contains(area.topLeft())) << step;
     if (area.width() <= visible().width() && area.height() <= visible().height()) {
       EXPECT_TRUE(visible().contains(area)) << step;
+    }
+  }
+}
+
+// The row-section modes: scrolled to the far corner at zoom 8, a step brings the section back.
+TEST_F(PreviewWindow, SteppingARowSectionScrollsItIntoView) {
+  Open();
+  w->resize(1200, 1000);
+  QTest::qWait(20);
+  TSculptData& model = const_cast<TSculptData&>(w->Model());
+  QScrollBar* h = Scroll()->horizontalScrollBar();
+  QScrollBar* v = Scroll()->verticalScrollBar();
+  auto* forward = w->findChild<QToolButton*>("spBtnGUp");
+  auto visible = [&] { return QRect(-Image()->pos(), Scroll()->viewport()->size()); };
+  for (TEditMode mode : {emExtrude, emHoop}) {
+    const auto& modes = w->TabModes();
+    const auto it = std::find(modes.begin(), modes.end(), mode);
+    ASSERT_NE(it, modes.end());
+    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
+    ASSERT_EQ(w->Mode(), mode);
+    Trigger("Zoom08");
+    TMode* handlers = w->ModeObject(mode);
+    for (int step = 0; step < 2; ++step) {
+      h->setValue(h->maximum());
+      v->setValue(v->maximum());
+      ASSERT_FALSE(visible().contains(handlers->SectionArea(model).topLeft())) << int(mode);
+      forward->click();
+      const QRect area = handlers->SectionArea(model);
+      ASSERT_FALSE(area.isEmpty()) << int(mode);
+      EXPECT_TRUE(visible().contains(area.topLeft())) << int(mode) << " step " << step;
     }
   }
 }
