@@ -57,11 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResetModel(*w.Again, w.AgainGrid, stSphere, ar32x32);
   TModeTextKind againKind = TModeTextKind::None;
   if (!ReadModeText(written, *w.Again, w.AgainGrid, &reason, &againKind) || againKind != kind) std::abort();
-  // EXTRUDE text keeps no heights: they come back as the default sphere's, unscaled.
-  const int axes = kind == TModeTextKind::Extrude ? 2 : 3;
+  // EXTRUDE text keeps no heights: they come back as the default sphere's, unscaled. LATHE
+  // text keeps each ring's radius and height: a negative radius read from a hand-made file
+  // comes back positive, the same ring turned half a turn.
+  const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9; };
   for (int i = 0; i < w.Grid.ColumnCount; ++i)
-    for (int j = 0; j < w.Grid.RowCount; ++j)
-      for (int axis = 0; axis < axes; ++axis)
-        if (std::fabs(w.Again->Vertices[i][j][axis] - w.Model->Vertices[i][j][axis]) > 1e-9) std::abort();
+    for (int j = 0; j < w.Grid.RowCount; ++j) {
+      const TDbl3D& a = w.Again->Vertices[i][j];
+      const TDbl3D& b = w.Model->Vertices[i][j];
+      const bool kept = kind == TModeTextKind::Lathe
+                            ? same(std::hypot(a.X, a.Y), std::hypot(b.X, b.Y)) && same(a.Z, b.Z)
+                            : same(a.X, b.X) && same(a.Y, b.Y) && (kind == TModeTextKind::Extrude || same(a.Z, b.Z));
+      if (!kept) std::abort();
+    }
   return 0;
 }
