@@ -34,6 +34,20 @@ struct TFramePixels {
   int CY = 0;
 };
 
+// The frame's corners and pivot through a mode's view transform: toX and toY map a model
+// coordinate of the view plane to a pixel column and row.
+template <typename ToX, typename ToY>
+TFramePixels FramePixelsOf(const TSelectionFrame& frame, const ToX& toX, const ToY& toY) {
+  TFramePixels p;
+  for (int c = 0; c < 4; ++c) {
+    p.X[c] = toX(frame.X[c]);
+    p.Y[c] = toY(frame.Y[c]);
+  }
+  p.CX = toX(frame.CentreX);
+  p.CY = toY(frame.CentreY);
+  return p;
+}
+
 // An affine map about a pivot; the default leaves every point where it is.
 struct TFrameMatrix {
   double M00 = 1.0;

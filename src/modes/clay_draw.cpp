@@ -98,14 +98,7 @@ void TClayMode::DrawWire(QImage& image, const TSculptData& model) const {
 }
 
 TFramePixels TClayMode::FramePixels(const TSelectionFrame& frame) const {
-  TFramePixels p;
-  for (int c = 0; c < 4; ++c) {
-    p.X[c] = ClayToViewH(frame.X[c]);
-    p.Y[c] = ClayToViewV(frame.Y[c]);
-  }
-  p.CX = ClayToViewH(frame.CentreX);
-  p.CY = ClayToViewV(frame.CentreY);
-  return p;
+  return FramePixelsOf(frame, [this](double v) { return ClayToViewH(v); }, [this](double v) { return ClayToViewV(v); });
 }
 
 void TClayMode::Draw(TSculptData& model, QImage& image) {

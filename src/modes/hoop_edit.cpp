@@ -88,14 +88,7 @@ void THoopMode::UpdateFrame(TSculptData& model, bool recentre) {
 }
 
 TFramePixels THoopMode::FramePixels(const TSelectionFrame& frame) const {
-  TFramePixels p;
-  for (int c = 0; c < 4; ++c) {
-    p.X[c] = ViewX(frame.X[c]);
-    p.Y[c] = ViewY(frame.Y[c]);
-  }
-  p.CX = ViewX(frame.CentreX);
-  p.CY = ViewY(frame.CentreY);
-  return p;
+  return FramePixelsOf(frame, [this](double v) { return ViewX(v); }, [this](double v) { return ViewY(v); });
 }
 
 int THoopMode::HitTest(TSculptData& model, int x, int y) {
