@@ -166,4 +166,30 @@ TDPoint ApplyCornerDeform(const TCornerDeform& k, double x, double y) {
                  Finite(k.PivotY + (e - k.EdgeY * dx + k.MoveY * dx) * dy / e, y)};
 }
 
+std::optional<TFrameDrag> FrameDrag(const TSculptData& model, int code, double sx, double sy, double x, double y) {
+  TFrameDrag drag;
+  drag.Free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
+  if (drag.Free) drag.Deform = FrameCornerDeform(model, code, x, y);
+  else if (code >= fhCorner0 && code <= fhRotate) drag.Matrix = FrameHandleMatrix(model, code, sx, sy, x, y);
+  else return std::nullopt;
+  return drag;
+}
+
+TDPoint ApplyFrameDrag(const TFrameDrag& drag, double x, double y) {
+  return drag.Free ? ApplyCornerDeform(drag.Deform, x, y) : ApplyFrameMatrix(drag.Matrix, x, y);
+}
+
+TSelectionFrame TransformFrame(const TSelectionFrame& frame, const TFrameDrag& drag) {
+  TSelectionFrame moved;
+  for (int c = 0; c < 4; ++c) {
+    const TDPoint p = ApplyFrameDrag(drag, frame.X[c], frame.Y[c]);
+    moved.X[c] = p.X;
+    moved.Y[c] = p.Y;
+  }
+  const TDPoint pivot = ApplyFrameDrag(drag, frame.CentreX, frame.CentreY);
+  moved.CentreX = pivot.X;
+  moved.CentreY = pivot.Y;
+  return moved;
+}
+
 }  // namespace orvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/sculpt_data.h"
 #include "model/settings.h"
@@ -91,5 +92,23 @@ TCornerDeform FrameCornerDeform(const TSculptData& model, int code, double x, do
 TDPoint ApplyFrameMatrix(const TFrameMatrix& matrix, double x, double y);
 // A deform whose box has no area (|EdgeX EdgeY| below 1e-12) leaves points where they are.
 TDPoint ApplyCornerDeform(const TCornerDeform& deform, double x, double y);
+
+// One handle drag: the free drag of a corner (codes 101 .. 104) or the scale or rotation
+// of the other handles (codes 1 .. 9).
+struct TFrameDrag {
+  bool Free = false;
+  TFrameMatrix Matrix;
+  TCornerDeform Deform;
+};
+
+// The drag of handle `code` from the start point (sx, sy) to (x, y), in the view plane's
+// model units, from the model's BaseFrame; nothing for the codes that drag no handle
+// (none, inside, pivot).
+std::optional<TFrameDrag> FrameDrag(const TSculptData& model, int code, double sx, double sy, double x, double y);
+
+TDPoint ApplyFrameDrag(const TFrameDrag& drag, double x, double y);
+
+// The frame's corners and pivot carried by the drag.
+TSelectionFrame TransformFrame(const TSelectionFrame& frame, const TFrameDrag& drag);
 
 }  // namespace orvane

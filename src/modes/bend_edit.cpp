@@ -116,35 +116,20 @@ int TBendMode::HitTest(TSculptData& model, int x, int y) {
 }
 
 void TBendMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
-  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
-  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const std::optional<TFrameDrag> drag = FrameDrag(model, code, XAt(x0), ZAt(y0), XAt(x), ZAt(y));
+  if (!drag) return;
   const TGridGeometry& g = Context.Grid;
-  TFrameMatrix matrix;
-  TCornerDeform deform;
-  if (free) deform = FrameCornerDeform(model, code, XAt(x), ZAt(y));
-  else matrix = FrameHandleMatrix(model, code, XAt(x0), ZAt(y0), XAt(x), ZAt(y));
-  const auto transform = [&](double px, double pz) {
-    return free ? ApplyCornerDeform(deform, px, pz) : ApplyFrameMatrix(matrix, px, pz);
-  };
 
   RestoreBase(model);
   for (int k = 0; k < g.RowCount; ++k)
     for (int c : Rails()) {
       if (model.Selected[c][k] != 1 || model.Locked[c][k] != 0) continue;
       const TDbl3D& b = model.BaseVertices[c][k];
-      const TDPoint p = transform(b.X, b.Z);
+      const TDPoint p = ApplyFrameDrag(*drag, b.X, b.Z);
       model.Vertices[c][k].X = p.X;
       model.Vertices[c][k].Z = p.Y;
     }
-  const TSelectionFrame& base = model.BaseFrame;
-  for (int c = 0; c < 4; ++c) {
-    const TDPoint p = transform(base.X[c], base.Y[c]);
-    model.Frame.X[c] = p.X;
-    model.Frame.Y[c] = p.Y;
-  }
-  const TDPoint pivot = transform(base.CentreX, base.CentreY);
-  model.Frame.CentreX = pivot.X;
-  model.Frame.CentreY = pivot.Y;
+  model.Frame = TransformFrame(model.BaseFrame, *drag);
 
   // Here the rows are rebuilt before the snap.
   Rebuild(model);

@@ -121,35 +121,20 @@ int TBendTorusMode::HitTest(TSculptData& model, int x, int y) {
 }
 
 void TBendTorusMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
-  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
-  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const std::optional<TFrameDrag> drag = FrameDrag(model, code, XAt(x0), YAt(y0), XAt(x), YAt(y));
+  if (!drag) return;
   const TGridGeometry& g = Context.Grid;
-  TFrameMatrix matrix;
-  TCornerDeform deform;
-  if (free) deform = FrameCornerDeform(model, code, XAt(x), YAt(y));
-  else matrix = FrameHandleMatrix(model, code, XAt(x0), YAt(y0), XAt(x), YAt(y));
-  const auto transform = [&](double px, double py) {
-    return free ? ApplyCornerDeform(deform, px, py) : ApplyFrameMatrix(matrix, px, py);
-  };
 
   RestoreBase(model);
   for (int i = 0; i < g.ColumnCount; ++i)
     for (int rail : Rails()) {
       if (model.Selected[i][rail] != 1 || model.Locked[i][rail] != 0) continue;
       const TDbl3D& b = model.BaseVertices[i][rail];
-      const TDPoint p = transform(b.X, b.Y);
+      const TDPoint p = ApplyFrameDrag(*drag, b.X, b.Y);
       model.Vertices[i][rail].X = p.X;
       model.Vertices[i][rail].Y = p.Y;
     }
-  const TSelectionFrame& base = model.BaseFrame;
-  for (int c = 0; c < 4; ++c) {
-    const TDPoint p = transform(base.X[c], base.Y[c]);
-    model.Frame.X[c] = p.X;
-    model.Frame.Y[c] = p.Y;
-  }
-  const TDPoint pivot = transform(base.CentreX, base.CentreY);
-  model.Frame.CentreX = pivot.X;
-  model.Frame.CentreY = pivot.Y;
+  model.Frame = TransformFrame(model.BaseFrame, *drag);
 
   // Here the columns are rebuilt before the snap.
   Rebuild(model);

@@ -153,37 +153,20 @@ int TClayMode::HitTest(TSculptData& model, int x, int y) {
 }
 
 void TClayMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
-  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
-  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const std::optional<TFrameDrag> drag = FrameDrag(model, code, ClayFromViewH(x0), ClayFromViewV(y0), ClayFromViewH(x), ClayFromViewV(y));
+  if (!drag) return;
   const TGridGeometry& g = Context.Grid;
-  const double a0 = ClayFromViewH(x0), a1 = ClayFromViewH(x);
-  const double b0 = ClayFromViewV(y0), b1 = ClayFromViewV(y);
-  TFrameMatrix matrix;
-  TCornerDeform deform;
-  if (free) deform = FrameCornerDeform(model, code, a1, b1);
-  else matrix = FrameHandleMatrix(model, code, a0, b0, a1, b1);
-  const auto transform = [&](double ph, double pv) {
-    return free ? ApplyCornerDeform(deform, ph, pv) : ApplyFrameMatrix(matrix, ph, pv);
-  };
   const int ha = ClayView.HAxis, va = ClayView.VAxis;
   RestoreBase(model);
   for (int i = 0; i < g.ColumnCount; ++i)
     for (int k = 0; k < g.RowCount; ++k) {
       if (model.Selected[i][k] != 1 || model.Locked[i][k] != 0) continue;
       const TDbl3D& b = model.BaseVertices[i][k];
-      const TDPoint p = transform(b[ha], b[va]);
+      const TDPoint p = ApplyFrameDrag(*drag, b[ha], b[va]);
       model.Vertices[i][k][ha] = p.X;
       model.Vertices[i][k][va] = p.Y;
     }
-  const TSelectionFrame& base = model.BaseFrame;
-  for (int c = 0; c < 4; ++c) {
-    const TDPoint p = transform(base.X[c], base.Y[c]);
-    model.Frame.X[c] = p.X;
-    model.Frame.Y[c] = p.Y;
-  }
-  const TDPoint pivot = transform(base.CentreX, base.CentreY);
-  model.Frame.CentreX = pivot.X;
-  model.Frame.CentreY = pivot.Y;
+  model.Frame = TransformFrame(model.BaseFrame, *drag);
   SnapIfGrid(model);
   Finish(model);
 }

@@ -117,16 +117,9 @@ int TExtrudeMode::HitTest(TSculptData& model, int x, int y) {
 }
 
 void TExtrudeMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
-  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
-  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const std::optional<TFrameDrag> drag = FrameDrag(model, code, XAt(x0), YAt(y0), XAt(x), YAt(y));
+  if (!drag) return;
   const TGridGeometry& g = Context.Grid;
-  TFrameMatrix matrix;
-  TCornerDeform deform;
-  if (free) deform = FrameCornerDeform(model, code, XAt(x), YAt(y));
-  else matrix = FrameHandleMatrix(model, code, XAt(x0), YAt(y0), XAt(x), YAt(y));
-  const auto transform = [&](double px, double py) {
-    return free ? ApplyCornerDeform(deform, px, py) : ApplyFrameMatrix(matrix, px, py);
-  };
 
   RestoreBase(model);
   const auto [first, last] = SectionRows(model);
@@ -134,20 +127,12 @@ void TExtrudeMode::DragHandle(TSculptData& model, int code, int x0, int y0, int 
     for (int i = 0; i < g.ColumnCount; ++i) {
       if (model.Selected[i][r] != 1 || model.Locked[i][r] != 0) continue;
       const TDbl3D& b = model.BaseVertices[i][r];
-      const TDPoint p = transform(b.X, b.Y);
+      const TDPoint p = ApplyFrameDrag(*drag, b.X, b.Y);
       model.Vertices[i][r].X = p.X;
       model.Vertices[i][r].Y = p.Y;
       ApplySymmetry(model, i, r);
     }
-  const TSelectionFrame& base = model.BaseFrame;
-  for (int c = 0; c < 4; ++c) {
-    const TDPoint p = transform(base.X[c], base.Y[c]);
-    model.Frame.X[c] = p.X;
-    model.Frame.Y[c] = p.Y;
-  }
-  const TDPoint pivot = transform(base.CentreX, base.CentreY);
-  model.Frame.CentreX = pivot.X;
-  model.Frame.CentreY = pivot.Y;
+  model.Frame = TransformFrame(model.BaseFrame, *drag);
 
   // Here the linked rows follow before the snap.
   SpreadSection(model);

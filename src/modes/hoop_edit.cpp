@@ -97,32 +97,18 @@ int THoopMode::HitTest(TSculptData& model, int x, int y) {
 }
 
 void THoopMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
-  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
-  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const std::optional<TFrameDrag> drag = FrameDrag(model, code, UAt(x0), WAt(y0), UAt(x), WAt(y));
+  if (!drag) return;
   const TGridGeometry& g = Context.Grid;
-  TFrameMatrix matrix;
-  TCornerDeform deform;
-  if (free) deform = FrameCornerDeform(model, code, UAt(x), WAt(y));
-  else matrix = FrameHandleMatrix(model, code, UAt(x0), WAt(y0), UAt(x), WAt(y));
-  const auto transform = [&](TDPoint p) {
-    return free ? ApplyCornerDeform(deform, p.X, p.Y) : ApplyFrameMatrix(matrix, p.X, p.Y);
-  };
 
   const int row = Row();
   RestoreBase(model);
   for (int a = 0; a < g.ColumnCount; ++a) {
     if (model.Selected[a][row] != 1 || model.Locked[a][row] != 0) continue;
-    MovePoint(model, a, transform(View.To(model.BaseVertices[a][row])));
+    const TDPoint p = View.To(model.BaseVertices[a][row]);
+    MovePoint(model, a, ApplyFrameDrag(*drag, p.X, p.Y));
   }
-  const TSelectionFrame& base = model.BaseFrame;
-  for (int c = 0; c < 4; ++c) {
-    const TDPoint p = transform({base.X[c], base.Y[c]});
-    model.Frame.X[c] = p.X;
-    model.Frame.Y[c] = p.Y;
-  }
-  const TDPoint pivot = transform({base.CentreX, base.CentreY});
-  model.Frame.CentreX = pivot.X;
-  model.Frame.CentreY = pivot.Y;
+  model.Frame = TransformFrame(model.BaseFrame, *drag);
 
   // Here the snap comes after the spread; the clamp follows it, so a snapped point can
   // never end outside the map.

@@ -121,18 +121,9 @@ int TLatheMode::HitTest(TSculptData& model, int x, int y) {
 }
 
 void TLatheMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
-  const bool free = code >= fhFreeCorner0 && code <= fhFreeCorner3;
-  if (!free && !(code >= fhCorner0 && code <= fhRotate)) return;
+  const std::optional<TFrameDrag> drag = FrameDrag(model, code, RadiusAt(x0), HeightAt(y0), RadiusAt(x), HeightAt(y));
+  if (!drag) return;
   const TGridGeometry& g = Context.Grid;
-  const double r0 = RadiusAt(x0), r1 = RadiusAt(x);
-  const double z0 = HeightAt(y0), z1 = HeightAt(y);
-  TFrameMatrix matrix;
-  TCornerDeform deform;
-  if (free) deform = FrameCornerDeform(model, code, r1, z1);
-  else matrix = FrameHandleMatrix(model, code, r0, z0, r1, z1);
-  const auto transform = [&](double r, double z) {
-    return free ? ApplyCornerDeform(deform, r, z) : ApplyFrameMatrix(matrix, r, z);
-  };
 
   RestoreBase(model);
   // Only the profile column is transformed here; the linked columns follow through the revolve.
@@ -140,20 +131,12 @@ void TLatheMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x,
   for (int k = 0; k < g.RowCount; ++k) {
     if (model.Selected[column][k] != 1 || model.Locked[column][k] != 0) continue;
     const TDbl3D& b = model.BaseVertices[column][k];
-    const TDPoint p = transform(LatheRadius(b), b.Z);
+    const TDPoint p = ApplyFrameDrag(*drag, LatheRadius(b), b.Z);
     TDbl3D& v = model.Vertices[column][k];
     SetRadius(v, b, p.X);
     v.Z = p.Y;
   }
-  const TSelectionFrame& base = model.BaseFrame;
-  for (int c = 0; c < 4; ++c) {
-    const TDPoint p = transform(base.X[c], base.Y[c]);
-    model.Frame.X[c] = p.X;
-    model.Frame.Y[c] = p.Y;
-  }
-  const TDPoint pivot = transform(base.CentreX, base.CentreY);
-  model.Frame.CentreX = pivot.X;
-  model.Frame.CentreY = pivot.Y;
+  model.Frame = TransformFrame(model.BaseFrame, *drag);
 
   RevolveProfile(model);
   SnapIfGrid(model);

@@ -2,6 +2,8 @@
 // handle drag applied to the frame, the box around the selected points.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/selection_frame.h"
 
 namespace orvane {
@@ -18,6 +20,56 @@ TEST(FramePixelsOf, EachCornerAndThePivotThroughItsOwnAxis) {
   EXPECT_EQ(p.Y, (std::array<int, 4>{-5, -6, -7, -8}));
   EXPECT_EQ(p.CX, 190);
   EXPECT_EQ(p.CY, -10);
+}
+
+// A model whose base frame is the box (1, 2) - (5, 10) with the pivot in its middle (3, 6).
+std::unique_ptr<TSculptData> BoxModel() {
+  auto model = std::make_unique<TSculptData>();
+  TSelectionFrame& b = model->BaseFrame;
+  b.X[0] = 1;
+  b.Y[0] = 2;
+  b.X[3] = 5;
+  b.Y[3] = 10;
+  NormaliseFrame(b, true);
+  return model;
+}
+
+TEST(FrameDrag, OnlyTheHandlesThatReshapeTheFrameGiveADrag) {
+  const auto model = BoxModel();
+  const int none[] = {fhNone, fhInside, fhPivot, 11, 100, 105};
+  for (int code : none) EXPECT_FALSE(FrameDrag(*model, code, 1, 2, 4, 4).has_value()) << code;
+  for (int code = fhCorner0; code <= fhRotate; ++code) {
+    const auto drag = FrameDrag(*model, code, 1, 2, 4, 4);
+    ASSERT_TRUE(drag.has_value()) << code;
+    EXPECT_FALSE(drag->Free) << code;
+  }
+  for (int code = fhFreeCorner0; code <= fhFreeCorner3; ++code) {
+    const auto drag = FrameDrag(*model, code, 1, 2, 4, 4);
+    ASSERT_TRUE(drag.has_value()) << code;
+    EXPECT_TRUE(drag->Free) << code;
+  }
+}
+
+// Every corner and the pivot go through the drag: the corners between the dragged
+// handle and its opposite too.
+TEST(TransformFrame, CornersAndPivotFollowTheDrag) {
+  const auto model = BoxModel();
+  struct Case {
+    int code;
+    TDPoint from, to;
+    TSelectionFrame expected;
+  };
+  const Case cases[] = {
+      // Corner 3 scale about corner 0, twice as large.
+      {fhCorner3, {5, 10}, {9, 18}, {{1, 1, 9, 9}, {2, 18, 2, 18}, 5, 10}},
+      // Free corner 3 to (7, 10): the other corners stay, the pivot moves a quarter of the way.
+      {fhFreeCorner3, {5, 10}, {7, 10}, {{1, 1, 5, 7}, {2, 10, 2, 10}, 3.5, 6}},
+  };
+  for (const Case& c : cases) {
+    const auto drag = FrameDrag(*model, c.code, c.from.X, c.from.Y, c.to.X, c.to.Y);
+    ASSERT_TRUE(drag.has_value()) << c.code;
+    EXPECT_EQ(TransformFrame(model->BaseFrame, *drag), c.expected) << c.code;
+  }
 }
 
 }  // namespace
