@@ -1,6 +1,7 @@
 // The selection frame: hit test and drawing of its handles, and the transforms of a handle drag.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -47,6 +48,34 @@ TFramePixels FramePixelsOf(const TSelectionFrame& frame, const ToX& toX, const T
   p.CX = toX(frame.CentreX);
   p.CY = toY(frame.CentreY);
   return p;
+}
+
+// Bounds in a mode's view plane, in model units.
+struct TFrameBox {
+  double MinX = 2.0;
+  double MinY = 2.0;
+  double MaxX = -2.0;
+  double MaxY = -2.0;
+};
+
+// The bounds of the points whose selection mark is 1 (other marks give no box); toPlane
+// maps a vertex to its two coordinates in the view plane. Nothing when no point counts.
+template <typename ToPlane>
+std::optional<TFrameBox> SelectedBox(const TSculptData& model, const TGridGeometry& grid, const ToPlane& toPlane) {
+  TFrameBox box;
+  bool any = false;
+  for (int i = 0; i < grid.ColumnCount; ++i)
+    for (int k = 0; k < grid.RowCount; ++k) {
+      if (model.Selected[i][k] != 1) continue;
+      const TDPoint p = toPlane(model.Vertices[i][k]);
+      box.MinX = std::min(box.MinX, p.X);
+      box.MaxX = std::max(box.MaxX, p.X);
+      box.MinY = std::min(box.MinY, p.Y);
+      box.MaxY = std::max(box.MaxY, p.Y);
+      any = true;
+    }
+  if (!any) return std::nullopt;
+  return box;
 }
 
 // An affine map about a pivot; the default leaves every point where it is.

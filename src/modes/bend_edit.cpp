@@ -84,25 +84,13 @@ void TBendMode::DragMove(TSculptData& model, double dx, double dy) {
 
 void TBendMode::UpdateFrame(TSculptData& model, bool recentre) {
   if (model.SelectedCount < 2) return;
-  const TGridGeometry& g = Context.Grid;
-  double xmin = 2, zmin = 2, xmax = -2, zmax = -2;
-  bool any = false;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    for (int k = 0; k < g.RowCount; ++k) {
-      if (model.Selected[i][k] != 1) continue;
-      const TDbl3D& v = model.Vertices[i][k];
-      xmin = std::min(xmin, v.X);
-      xmax = std::max(xmax, v.X);
-      zmin = std::min(zmin, v.Z);
-      zmax = std::max(zmax, v.Z);
-      any = true;
-    }
-  if (!any) return;  // selection marks other than 1 give no box
+  const auto box = SelectedBox(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{v.X, v.Z}; });
+  if (!box) return;
   // Corner 0 is the top left on the screen: the largest X (mirrored), the smallest Z.
-  model.Frame.X[0] = xmax;
-  model.Frame.X[3] = xmin;
-  model.Frame.Y[0] = zmin;
-  model.Frame.Y[3] = zmax;
+  model.Frame.X[0] = box->MaxX;
+  model.Frame.X[3] = box->MinX;
+  model.Frame.Y[0] = box->MinY;
+  model.Frame.Y[3] = box->MaxY;
   NormaliseFrame(model.Frame, recentre);
 }
 

@@ -89,25 +89,13 @@ void TBendTorusMode::DragMove(TSculptData& model, double dx, double dy) {
 
 void TBendTorusMode::UpdateFrame(TSculptData& model, bool recentre) {
   if (model.SelectedCount < 2) return;
-  const TGridGeometry& g = Context.Grid;
-  double xmin = 2, ymin = 2, xmax = -2, ymax = -2;
-  bool any = false;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    for (int k = 0; k < g.RowCount; ++k) {
-      if (model.Selected[i][k] != 1) continue;
-      const TDbl3D& v = model.Vertices[i][k];
-      xmin = std::min(xmin, v.X);
-      xmax = std::max(xmax, v.X);
-      ymin = std::min(ymin, v.Y);
-      ymax = std::max(ymax, v.Y);
-      any = true;
-    }
-  if (!any) return;  // selection marks other than 1 give no box
+  const auto box = SelectedBox(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{v.X, v.Y}; });
+  if (!box) return;
   // Corner 0 is the top left on the screen: the largest X and the largest Y.
-  model.Frame.X[0] = xmax;
-  model.Frame.X[3] = xmin;
-  model.Frame.Y[0] = ymax;
-  model.Frame.Y[3] = ymin;
+  model.Frame.X[0] = box->MaxX;
+  model.Frame.X[3] = box->MinX;
+  model.Frame.Y[0] = box->MaxY;
+  model.Frame.Y[3] = box->MinY;
   NormaliseFrame(model.Frame, recentre);
 }
 

@@ -122,25 +122,14 @@ void TClayMode::DragMove(TSculptData& model, double dx, double dy) {
 
 void TClayMode::UpdateFrame(TSculptData& model, bool recentre) {
   if (model.SelectedCount < 2) return;
-  const TGridGeometry& g = Context.Grid;
-  double hmin = 2, vmin = 2, hmax = -2, vmax = -2;
-  bool any = false;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    for (int k = 0; k < g.RowCount; ++k) {
-      if (model.Selected[i][k] != 1) continue;
-      const TDbl3D& v = model.Vertices[i][k];
-      hmin = std::min(hmin, v[ClayView.HAxis]);
-      hmax = std::max(hmax, v[ClayView.HAxis]);
-      vmin = std::min(vmin, v[ClayView.VAxis]);
-      vmax = std::max(vmax, v[ClayView.VAxis]);
-      any = true;
-    }
-  if (!any) return;  // selection marks other than 1 give no box
+  const int ha = ClayView.HAxis, va = ClayView.VAxis;
+  const auto box = SelectedBox(model, Context.Grid, [&](const TDbl3D& v) { return TDPoint{v[ha], v[va]}; });
+  if (!box) return;
   TSelectionFrame& f = model.Frame;
-  f.X[0] = hmin;
-  f.X[3] = hmax;
-  f.Y[0] = vmin;
-  f.Y[3] = vmax;
+  f.X[0] = box->MinX;
+  f.X[3] = box->MaxX;
+  f.Y[0] = box->MinY;
+  f.Y[3] = box->MaxY;
   // Corner 0 is the top left on the screen.
   if (ClayToViewH(f.X[3]) < ClayToViewH(f.X[0])) std::swap(f.X[0], f.X[3]);
   if (ClayToViewV(f.Y[3]) < ClayToViewV(f.Y[0])) std::swap(f.Y[0], f.Y[3]);

@@ -65,25 +65,13 @@ void THoopMode::DragMove(TSculptData& model, double dx, double dy) {
 
 void THoopMode::UpdateFrame(TSculptData& model, bool recentre) {
   if (model.SelectedCount < 2) return;
-  const TGridGeometry& g = Context.Grid;
-  double umin = 2, wmin = 2, umax = -2, wmax = -2;
-  bool any = false;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    for (int k = 0; k < g.RowCount; ++k) {
-      if (model.Selected[i][k] != 1) continue;
-      const TDPoint p = View.To(model.Vertices[i][k]);
-      umin = std::min(umin, p.X);
-      umax = std::max(umax, p.X);
-      wmin = std::min(wmin, p.Y);
-      wmax = std::max(wmax, p.Y);
-      any = true;
-    }
-  if (!any) return;  // selection marks other than 1 give no box
+  const auto box = SelectedBox(model, Context.Grid, [this](const TDbl3D& v) { return View.To(v); });
+  if (!box) return;
   // Corner 0 is the top left on the screen: the smallest u, the largest height.
-  model.Frame.X[0] = umin;
-  model.Frame.X[3] = umax;
-  model.Frame.Y[0] = wmax;
-  model.Frame.Y[3] = wmin;
+  model.Frame.X[0] = box->MinX;
+  model.Frame.X[3] = box->MaxX;
+  model.Frame.Y[0] = box->MaxY;
+  model.Frame.Y[3] = box->MinY;
   NormaliseFrame(model.Frame, recentre);
 }
 

@@ -93,25 +93,12 @@ void TLatheMode::DragMove(TSculptData& model, double dx, double dy) {
 
 void TLatheMode::UpdateFrame(TSculptData& model, bool recentre) {
   if (model.SelectedCount < 2) return;
-  const TGridGeometry& g = Context.Grid;
-  double rmin = 2, zmin = 2, rmax = -2, zmax = -2;
-  bool any = false;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    for (int k = 0; k < g.RowCount; ++k) {
-      if (model.Selected[i][k] != 1) continue;
-      const TDbl3D& v = model.Vertices[i][k];
-      const double r = LatheRadius(v);
-      rmin = std::min(rmin, r);
-      rmax = std::max(rmax, r);
-      zmin = std::min(zmin, v.Z);
-      zmax = std::max(zmax, v.Z);
-      any = true;
-    }
-  if (!any) return;  // selection marks other than 1 give no box
-  model.Frame.X[0] = rmin;
-  model.Frame.X[3] = rmax;
-  model.Frame.Y[0] = zmin;
-  model.Frame.Y[3] = zmax;
+  const auto box = SelectedBox(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{LatheRadius(v), v.Z}; });
+  if (!box) return;
+  model.Frame.X[0] = box->MinX;
+  model.Frame.X[3] = box->MaxX;
+  model.Frame.Y[0] = box->MinY;
+  model.Frame.Y[3] = box->MaxY;
   NormaliseFrame(model.Frame, recentre);
 }
 

@@ -72,5 +72,28 @@ TEST(TransformFrame, CornersAndPivotFollowTheDrag) {
   }
 }
 
+// Only cells marked 1 inside the grid in use count, each through the mode's plane.
+TEST(SelectedBox, BoundsOfTheMarkedPointsInThePlane) {
+  auto model = std::make_unique<TSculptData>();
+  const TGridGeometry g;  // 33 x 33
+  const auto zx = [](const TDbl3D& v) { return TDPoint{v.Z, v.X}; };
+  EXPECT_FALSE(SelectedBox(*model, g, zx).has_value());
+  model->Selected[0][0] = 2;  // a mark that is no selection
+  model->Vertices[0][0] = {9, 9, 9};
+  model->Selected[40][3] = 1;  // beyond the columns in use
+  model->Vertices[40][3] = {-9, -9, -9};
+  EXPECT_FALSE(SelectedBox(*model, g, zx).has_value());
+  model->Selected[1][2] = 1;
+  model->Vertices[1][2] = {0.5, 0.0, 0.75};
+  model->Selected[32][32] = 1;
+  model->Vertices[32][32] = {-0.5, 0.0, 0.25};
+  const auto box = SelectedBox(*model, g, zx);
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->MinX, 0.25);
+  EXPECT_EQ(box->MaxX, 0.75);
+  EXPECT_EQ(box->MinY, -0.5);
+  EXPECT_EQ(box->MaxY, 0.5);
+}
+
 }  // namespace
 }  // namespace orvane
