@@ -116,16 +116,14 @@ TRenderOptions ParseRenderOptions(const TJobArgs& args, std::string* problem) {
   return o;
 }
 
-TFileResult Failed(const QString& file, const QString& reason) { return {false, {}, FileErrorLine(file, reason)}; }
-
 TFileResult RenderFile(const QString& in, const QString& out, const TRenderOptions& o) {
   TWorkspace w;
   const TSculptMapLoad r = LoadSculptMap(in, kDetectSculptType, o.Settings, *w.Model, w.Grid);
-  if (!r.Ok) return Failed(in, r.Reason);
+  if (!r.Ok) return FailedFile(in, r.Reason);
   TTextureSet textures;
   ResetTexture(textures, w.Grid);
   QString reason;
-  if (o.Texture && !LoadTexture(textures, w.Grid, *o.Texture, &reason)) return Failed(*o.Texture, reason);
+  if (o.Texture && !LoadTexture(textures, w.Grid, *o.Texture, &reason)) return FailedFile(*o.Texture, reason);
   textures.ShowOverlay = o.Overlay;
   RefreshOverlay(textures, *w.Model, w.Grid);
 
@@ -133,12 +131,12 @@ TFileResult RenderFile(const QString& in, const QString& out, const TRenderOptio
   const TCamera camera = RenderCamera(o.View, PreviewBounds(*w.Model, w.Grid), o.Size);
   if (!RenderPreviewOffscreen(*w.Model, w.Grid, textures, TPreviewLook{o.Level, o.Shaded}, camera, o.Size, picture,
                               &reason))
-    return Failed(out, reason);
+    return FailedFile(out, reason);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) return Failed(out, QStringLiteral("the picture could not be encoded"));
-  if (!WriteFileAtomically(out, png, &reason)) return Failed(out, reason);
+  if (!picture.save(&buffer, "PNG")) return FailedFile(out, QStringLiteral("the picture could not be encoded"));
+  if (!WriteFileAtomically(out, png, &reason)) return FailedFile(out, reason);
   return {};
 }
 

@@ -13,6 +13,13 @@
 
 namespace orvane {
 
+TFileResult FailedFile(const QString& file, const QString& reason) {
+  TFileResult result;
+  result.Ok = false;
+  result.Err = FileErrorLine(file, reason);
+  return result;
+}
+
 std::optional<int> ParseWorkerCount(const TJobArgs& args) {
   const auto it = args.Values.find("-j");
   if (it == args.Values.end()) return std::max(1, int(std::thread::hardware_concurrency()));
@@ -75,6 +82,16 @@ class TProgressLine {
   bool FShown;
 };
 
+// Flushes and places the held results' saves; a save that fails turns its result into
+// the error line.
+void PlaceHeldSaves(std::vector<TFileResult>& held) {
+  std::vector<TDeferredSave*> saves;
+  for (TFileResult& result : held) saves.push_back(&result.Save);
+  const std::vector<QString> reasons = PlaceDeferredSaves(saves);
+  for (std::size_t k = 0; k < held.size(); ++k)
+    if (!reasons[k].isEmpty()) held[k] = FailedFile(held[k].SaveName, reasons[k]);
+}
+
 }  // namespace
 
 int RunBatch(std::size_t count, int workers, const std::function<TFileResult(std::size_t)>& work,
@@ -95,14 +112,31 @@ int RunBatch(std::size_t count, int workers, const std::function<TFileResult(std
   const TProgressLine progress(count);
   int status = kExitOk;
   bool printed = false;
-  for (std::size_t k = 0; k < count; ++k) {
-    const TFileResult result = queue.Take(k);
+  std::size_t shown = 0;
+  auto print = [&](const TFileResult& result) {
     progress.Clear();
     if (blankLineBetween && printed && !result.Out.empty()) std::fputc('\n', stdout);
     printed = printed || !result.Out.empty();
     if (PrintResult(result) != kExitOk) status = kExitBadInput;
-    progress.Show(k + 1);
+    progress.Show(++shown);
+  };
+  // Results in file order whose saves wait for one flush; whatever follows them waits too.
+  std::vector<TFileResult> held;
+  auto placeHeld = [&] {
+    PlaceHeldSaves(held);
+    for (const TFileResult& result : held) print(result);
+    held.clear();
+  };
+  for (std::size_t k = 0; k < count; ++k) {
+    TFileResult result = queue.Take(k);
+    if (result.Save.Empty() && held.empty()) {
+      print(result);
+      continue;
+    }
+    held.push_back(std::move(result));
+    if (held.size() == kSavesPerFlush) placeHeld();
   }
+  placeHeld();
   progress.Clear();
   return status;
 }

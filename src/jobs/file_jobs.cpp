@@ -25,8 +25,6 @@ namespace {
 const std::set<std::string> kConvertValues{"--as", "--tga-size", "--text", "--to", "--out-dir", "-j"};
 const std::set<std::string> kConvertFlags{"--program-axes", "--quads"};
 
-TFileResult Failed(const QString& file, const QString& reason) { return {false, {}, FileErrorLine(file, reason)}; }
-
 std::string FileHeader(const QString& file) { return QFile::encodeName(file).toStdString() + ":\n"; }
 
 // The file arguments that can be used; each that cannot has printed its error line.
@@ -82,15 +80,15 @@ struct TConversion {
 
 bool IsPictureRow(const TModelFormat& format) { return format.Read == FormatByKey("tga")->Read; }
 
-TFileResult ConvertFile(const QString& in, const QString& out, const TConversion& c) {
+TFileResult ConvertFile(const QString& in, const QString& out, const TConversion& c, bool defer) {
   const TModelFormat& input = FormatForReading(in);
   // A mesh or a mode text names its own sculpt type; only a picture can be read as another one.
   if (c.RequestedType >= 0 && !IsPictureRow(input))
-    return Failed(in, QStringLiteral("--as needs a sculpt map input"));
+    return FailedFile(in, QStringLiteral("--as needs a sculpt map input"));
   TWorkspace w;
   const TModelRead r = input.Read(in, TReadRequest{c.Settings, c.RequestedType}, *w.Model, w.Grid);
-  if (!r.Ok) return Failed(in, r.Reason);
-  return WriteJobModel(w, *c.Output, out, c.Settings);
+  if (!r.Ok) return FailedFile(in, r.Reason);
+  return WriteJobModel(w, *c.Output, out, c.Settings, defer);
 }
 
 // convert IN... --to FORMAT [--out-dir DIR]
@@ -113,14 +111,16 @@ int ConvertMany(const TJobArgs& args, TConversion c, int workers) {
   bool allUsable = true;
   const std::vector<QString> inputs = FileArguments(args.Positional, &allUsable);
   const std::vector<QString> outputs = BatchOutputNames(inputs, outDir, *c.Output);
+  // Many outputs share their flushes to disk; one is flushed on its own, as a save always is.
+  const bool defer = inputs.size() > 1;
   return RunFiles(inputs, allUsable, workers,
-                  [&](std::size_t k) { return ConvertFile(inputs[k], outputs[k], c); }, false);
+                  [&](std::size_t k) { return ConvertFile(inputs[k], outputs[k], c, defer); }, false);
 }
 
 TFileResult InfoFile(const QString& file, const TAppSettings& settings, bool named) {
   TWorkspace w;
   const TModelRead r = FormatForReading(file).Read(file, TReadRequest{settings}, *w.Model, w.Grid);
-  if (!r.Ok) return Failed(file, r.Reason);
+  if (!r.Ok) return FailedFile(file, r.Reason);
   TFileResult result;
   if (named) result.Out = FileHeader(file);
   for (const auto& [key, value] : r.Facts) result.Out += (named ? "  " : "") + key + ": " + value + "\n";
@@ -131,9 +131,11 @@ TFileResult CheckFile(const QString& file) {
   QImage map;
   QString reason;
   if (LoadImage(file, map, kSculptMapLimits, &reason) < 0)
-    return Failed(file, reason.isEmpty() ? QStringLiteral("the file cannot be read as an image") : reason);
+    return FailedFile(file, reason.isEmpty() ? QStringLiteral("the file cannot be read as an image") : reason);
   const TUploadCheck check = CheckUpload(map, MapStitching(map));
-  TFileResult result{check.Ok(), FileHeader(file), {}};
+  TFileResult result;
+  result.Ok = check.Ok();
+  result.Out = FileHeader(file);
   for (const QString& line : UploadCheckLines(check)) result.Out += "  " + line.toStdString() + "\n";
   return result;
 }
@@ -141,15 +143,18 @@ TFileResult CheckFile(const QString& file) {
 }  // namespace
 
 TFileResult WriteJobModel(const TWorkspace& w, const TModelFormat& format, const QString& out,
-                          const TAppSettings& settings) {
+                          const TAppSettings& settings, bool defer) {
   TTextureSet textures;
   if (format.WritesTexture) ResetTexture(textures, w.Grid);  // the default grid texture, as a new model has
   const TWarnFunction noWarning = [](const QString&) {};
   QString name = out;
   QString reason;
-  if (!WriteModel(format, TWriteSource{*w.Model, w.Grid, textures, settings, noWarning}, name, &reason))
-    return Failed(out, reason.isEmpty() ? QStringLiteral("cannot be written") : reason);
-  return {};
+  TFileResult result;
+  if (!WriteModel(format, TWriteSource{*w.Model, w.Grid, textures, settings, noWarning, defer ? &result.Save : nullptr},
+                  name, &reason))
+    return FailedFile(out, reason.isEmpty() ? QStringLiteral("cannot be written") : reason);
+  result.SaveName = out;
+  return result;
 }
 
 int RunInfo(int argc, char** argv) {
@@ -199,7 +204,7 @@ int RunConvert(int argc, char** argv) {
       return FileError(*namedIn, QStringLiteral("the texture picture written beside %1 would replace this file; "
                                                 "name the output otherwise")
                                      .arg(QFileInfo(*namedOut).fileName()));
-  return PrintResult(ConvertFile(*namedIn, *namedOut, c));
+  return PrintResult(ConvertFile(*namedIn, *namedOut, c, false));
 }
 
 // One block per map, each checked as the sculpt type its stitching asks for; a file that

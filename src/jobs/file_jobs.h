@@ -10,9 +10,10 @@
 namespace orvane {
 
 // Writes the model through a format row; with overwrite on no renaming happens, so there
-// is never a warning to show.
+// is never a warning to show. With defer the save is left in the result for the batch to
+// place (see RunBatch).
 TFileResult WriteJobModel(const TWorkspace& w, const TModelFormat& format, const QString& out,
-                          const TAppSettings& settings);
+                          const TAppSettings& settings, bool defer = false);
 
 // Each takes the whole command line (argv[1] is the job) and returns the exit status.
 int RunInfo(int argc, char** argv);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "jobs/cli.h"
@@ -24,6 +25,10 @@ std::string EditorPath() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Each file's model is several megabytes: freed blocks are kept for the next file instead
+  // of going back to the system and being faulted in again, page by page.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
   bool handled = false;
   const int status = orvane::RunCommandLine(argc, argv, handled);
   if (handled) return status;

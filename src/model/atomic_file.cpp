@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,7 @@ QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(err
 // One file of a save on its way to its target.
 struct TPending {
   QByteArray Target;     // native name, links followed
+  QString Shown;         // the name as the user gave it, for messages
   QByteArray Temporary;  // the complete new contents, until renamed
   QByteArray Backup;     // a second name of the old file, when there was one
   bool Existed = false;
@@ -65,8 +67,8 @@ bool WriteAll(int fd, const QByteArray& data) {
   return true;
 }
 
-// Writes the contents to a new temporary file beside the target and flushes it to disk.
-bool WriteTemporary(TPending& p, const QString& shownName, const QByteArray& data, QString* reason) {
+// Writes the contents to a new temporary file beside the target and, when asked, flushes it to disk.
+bool WriteTemporary(TPending& p, const QString& shownName, const QByteArray& data, bool flush, QString* reason) {
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     p.Temporary = SideName(p.Target, "new");
@@ -81,7 +83,7 @@ bool WriteTemporary(TPending& p, const QString& shownName, const QByteArray& dat
   bool ok = WriteAll(fd, data);
   int error = errno;
   if (ok && p.Existed && ::fchmod(fd, p.Mode & 07777) != 0) ok = false, error = errno;
-  if (ok && ::fsync(fd) != 0) ok = false, error = errno;
+  if (ok && flush && ::fsync(fd) != 0) ok = false, error = errno;
   if (::close(fd) != 0 && ok) ok = false, error = errno;
   if (!ok) return Fail(reason, QStringLiteral("cannot write \"%1\": %2").arg(shownName, SystemError(error)));
   return true;
@@ -122,19 +124,23 @@ void RollBack(std::vector<TPending>& pending) {
   }
 }
 
-void SyncFolderOf(const QByteArray& target) {
+QByteArray FolderOf(const QByteArray& target) {
   const qsizetype slash = target.lastIndexOf('/');
-  const QByteArray dir = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+  return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
+void SyncFolder(const QByteArray& dir) {
   const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-}  // namespace
+void SyncFolderOf(const QByteArray& target) { SyncFolder(FolderOf(target)); }
 
-bool WriteFilesAtomically(const std::vector<TFileContent>& files, QString* reason) {
-  std::vector<TPending> pending(files.size());
+// Checks the targets and writes every temporary; flushed one by one unless held for a batch.
+bool StageFiles(const std::vector<TFileContent>& files, bool flush, std::vector<TPending>& pending, QString* reason) {
+  pending.assign(files.size(), TPending{});
   for (std::size_t k = 0; k < files.size(); ++k) {
     const QString& path = files[k].Path;
     if (path.isEmpty()) return Fail(reason, QStringLiteral("no file name given"));
@@ -142,42 +148,121 @@ bool WriteFilesAtomically(const std::vector<TFileContent>& files, QString* reaso
       return Fail(reason, QStringLiteral("cannot save \"%1\": %2").arg(path, problem));
     TPending& p = pending[k];
     p.Target = NativeTarget(path);
+    p.Shown = path;
     struct stat st {};
     p.Existed = ::stat(p.Target.constData(), &st) == 0;
     p.Mode = st.st_mode;
   }
   for (std::size_t k = 0; k < files.size(); ++k) {
-    if (!WriteTemporary(pending[k], files[k].Path, files[k].Data, reason)) {
+    if (!WriteTemporary(pending[k], files[k].Path, files[k].Data, flush, reason)) {
       RollBack(pending);
       return false;
     }
   }
-  for (std::size_t k = 0; k < files.size(); ++k) {
+  return true;
+}
+
+// Renames every complete temporary into place; on failure puts every old file back.
+bool PlaceFiles(std::vector<TPending>& pending, QString* reason) {
+  for (std::size_t k = 0; k < pending.size(); ++k) {
     TPending& p = pending[k];
     // The last rename needs no backup: if it fails, the old file was never touched.
-    const bool last = k + 1 == files.size();
+    const bool last = k + 1 == pending.size();
     if (p.Existed && !last && !KeepBackup(p)) {
       const int error = errno;
       RollBack(pending);
-      return Fail(reason, QStringLiteral("cannot save \"%1\": %2").arg(files[k].Path, SystemError(error)));
+      return Fail(reason, QStringLiteral("cannot save \"%1\": %2").arg(p.Shown, SystemError(error)));
     }
     if (::rename(p.Temporary.constData(), p.Target.constData()) != 0) {
       const int error = errno;
       RollBack(pending);
-      return Fail(reason, QStringLiteral("cannot save \"%1\": %2").arg(files[k].Path, SystemError(error)));
+      return Fail(reason, QStringLiteral("cannot save \"%1\": %2").arg(p.Shown, SystemError(error)));
     }
     p.Temporary.clear();
     p.Placed = true;
   }
-  for (TPending& p : pending) {
+  for (TPending& p : pending)
     if (!p.Backup.isEmpty()) ::unlink(p.Backup.constData());
-    SyncFolderOf(p.Target);
-  }
   return true;
 }
 
-bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* reason) {
-  return WriteFilesAtomically({TFileContent{path, data.toByteArray()}}, reason);
+// Flushes everything written to each file system that holds one of the folders: one sync
+// for many files. Returns the error of the first that could not be flushed, or 0.
+int SyncFileSystems(const std::set<QByteArray>& folders) {
+  std::set<dev_t> done;
+  for (const QByteArray& folder : folders) {
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0 || done.contains(st.st_dev)) continue;
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int result = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) return error;
+    done.insert(st.st_dev);
+  }
+  return 0;
+}
+
+}  // namespace
+
+struct TDeferredSave::TState {
+  std::vector<std::vector<TPending>> Saves;
+};
+
+TDeferredSave::TDeferredSave() = default;
+TDeferredSave::TDeferredSave(TDeferredSave&&) noexcept = default;
+TDeferredSave& TDeferredSave::operator=(TDeferredSave&&) noexcept = default;
+
+TDeferredSave::~TDeferredSave() {
+  if (!FState) return;
+  for (std::vector<TPending>& save : FState->Saves) RollBack(save);
+}
+
+bool TDeferredSave::Empty() const { return !FState || FState->Saves.empty(); }
+
+bool WriteFilesAtomically(const std::vector<TFileContent>& files, QString* reason, TDeferredSave* deferred) {
+  std::vector<TPending> pending;
+  if (!StageFiles(files, deferred == nullptr, pending, reason)) return false;
+  if (deferred) {
+    if (!deferred->FState) deferred->FState = std::make_unique<TDeferredSave::TState>();
+    deferred->FState->Saves.push_back(std::move(pending));
+    return true;
+  }
+  if (!PlaceFiles(pending, reason)) return false;
+  for (const TPending& p : pending) SyncFolderOf(p.Target);
+  return true;
+}
+
+std::vector<QString> PlaceDeferredSaves(std::span<TDeferredSave* const> saves) {
+  std::vector<QString> reasons(saves.size());
+  std::set<QByteArray> folders;
+  for (TDeferredSave* save : saves)
+    if (save && save->FState)
+      for (const std::vector<TPending>& files : save->FState->Saves)
+        for (const TPending& p : files) folders.insert(FolderOf(p.Target));
+  if (const int error = SyncFileSystems(folders); error != 0) {
+    // Nothing is placed that may not be on disk: every old file stays as it was.
+    for (std::size_t k = 0; k < saves.size(); ++k)
+      if (saves[k] && !saves[k]->Empty()) {
+        reasons[k] = QStringLiteral("cannot write \"%1\": %2").arg(saves[k]->FState->Saves.front().front().Shown,
+                                                                    SystemError(error));
+        *saves[k] = TDeferredSave();
+      }
+    return reasons;
+  }
+  for (std::size_t k = 0; k < saves.size(); ++k) {
+    if (!saves[k] || !saves[k]->FState) continue;
+    for (std::vector<TPending>& files : saves[k]->FState->Saves)
+      if (reasons[k].isEmpty() && !PlaceFiles(files, &reasons[k])) break;
+    *saves[k] = TDeferredSave();  // placed, or rolled back; what remains is removed
+  }
+  for (const QByteArray& folder : folders) SyncFolder(folder);
+  return reasons;
+}
+
+bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* reason, TDeferredSave* deferred) {
+  return WriteFilesAtomically({TFileContent{path, data.toByteArray()}}, reason, deferred);
 }
 
 }  // namespace orvane

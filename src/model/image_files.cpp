@@ -110,7 +110,7 @@ QString UniqueFileName(const QString& base, const QString& ext, const TAppSettin
 }
 
 int SaveImage(QString& name, const QImage& colour, const QImage& alpha, const TAppSettings& settings,
-              const TWarnFunction& warn, QString* reason) {
+              const TWarnFunction& warn, QString* reason, TDeferredSave* deferred) {
   const qsizetype dot = ExtensionStart(name);
   const bool isPng = name.mid(dot).toUpper() == QStringLiteral(".PNG");
   const QString base = name.left(dot);
@@ -130,7 +130,7 @@ int SaveImage(QString& name, const QImage& colour, const QImage& alpha, const TA
     return -1;
   }
   const QString target = UniqueFileName(base, isPng ? QStringLiteral(".png") : QStringLiteral(".tga"), settings, warn);
-  if (!WriteFileAtomically(target, bytes, &why)) {
+  if (!WriteFileAtomically(target, bytes, &why, deferred)) {
     SetReason(reason, why);
     return -1;
   }

@@ -10,6 +10,8 @@
 
 namespace orvane {
 
+class TDeferredSave;
+
 // Shows the "Auto Rename" warning; the application passes a message box, tests a recorder.
 using TWarnFunction = std::function<void(const QString& text)>;
 
@@ -43,7 +45,7 @@ QString NumberedFileName(const QString& base, const QString& ext, const std::fun
 // name comes back as written. Returns 0, or -1 with the reason in *reason; on failure
 // name and any existing file are left as they were.
 int SaveImage(QString& name, const QImage& colour, const QImage& alpha, const TAppSettings& settings,
-              const TWarnFunction& warn, QString* reason = nullptr);
+              const TWarnFunction& warn, QString* reason = nullptr, TDeferredSave* deferred = nullptr);
 
 // Reads any supported picture into bitmap (32-bit, alpha dropped). Returns 1 for a TGA
 // whose Author Name is exactly "PELORIN WORKS", 0 for any other readable picture, -1 on

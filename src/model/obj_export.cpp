@@ -217,7 +217,7 @@ QByteArray ObjMaterialText(const QString& textureFileName) {
 
 bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTextureSet& textures, QString& name,
                bool triangles, const TAppSettings& settings, const TWarnFunction& warn, QString* reason,
-               TObjFileNames* written) {
+               TObjFileNames* written, TDeferredSave* deferred) {
   const int C = grid.ColumnCount;
   const int R = grid.RowCount;
   if (C < 3 || R < 5 || C > kGridCapacity || R > kGridCapacity || model.SculptType > stCylinder) {
@@ -244,7 +244,7 @@ bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTextu
   if (!WriteFilesAtomically({{texture, picture},
                              {material, ObjMaterialText(texture)},
                              {mesh, ObjMeshText(model, grid, triangles, material)}},
-                            &why)) {
+                            &why, deferred)) {
     SetReason(reason, why);
     return false;
   }

@@ -12,6 +12,8 @@
 
 namespace orvane {
 
+class TDeferredSave;
+
 struct TSculptData;
 struct TTextureSet;
 
@@ -53,6 +55,6 @@ struct TObjFileNames {
 // was, none is created, and name is unchanged.
 bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTextureSet& textures, QString& name,
                bool triangles, const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
-               TObjFileNames* written = nullptr);
+               TObjFileNames* written = nullptr, TDeferredSave* deferred = nullptr);
 
 }  // namespace orvane

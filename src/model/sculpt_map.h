@@ -14,6 +14,8 @@
 
 namespace orvane {
 
+class TDeferredSave;
+
 struct TSculptData;
 
 // Red in bits 0-7, green in 8-15, blue in 16-23, the rest zero.
@@ -67,7 +69,8 @@ QImage RenderSculptMap(const TSculptData& model, const TGridGeometry& grid, cons
 // is on, else 255) and writes them with SaveImage; name comes back as written.
 // Returns false with the reason in *reason when nothing usable was written.
 bool SaveSculptMap(const TSculptData& model, const TGridGeometry& grid, QString& name,
-                   const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr);
+                   const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
+                   TDeferredSave* deferred = nullptr);
 
 // What an image's size says about the map it holds.
 struct TSculptMapShape {

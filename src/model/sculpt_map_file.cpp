@@ -5,7 +5,8 @@
 namespace orvane {
 
 bool SaveSculptMap(const TSculptData& model, const TGridGeometry& grid, QString& name,
-                   const TAppSettings& settings, const TWarnFunction& warn, QString* reason) {
+                   const TAppSettings& settings, const TWarnFunction& warn, QString* reason,
+                   TDeferredSave* deferred) {
   const QImage colour = RenderSculptMap(model, grid, settings);
   if (colour.isNull()) {
     if (reason)
@@ -15,7 +16,7 @@ bool SaveSculptMap(const TSculptData& model, const TGridGeometry& grid, QString&
   QImage alpha(colour.size(), QImage::Format_Grayscale8);
   // "Copy protection by transparency": a fully transparent map still carries its colours.
   alpha.fill(settings.SculptTransparent ? 0u : 255u);
-  return SaveImage(name, colour, alpha, settings, warn, reason) == 0;
+  return SaveImage(name, colour, alpha, settings, warn, reason, deferred) == 0;
 }
 
 TSculptMapLoad LoadSculptMap(const QString& name, int requestedType, const TAppSettings& settings,

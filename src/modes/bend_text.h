@@ -13,6 +13,8 @@
 
 namespace orvane {
 
+class TDeferredSave;
+
 inline constexpr char kBendTextStart[] = "--BEND DATA V1";
 inline constexpr char kBendTextEnd[] = "--END OF BEND DATA V1";
 
@@ -31,7 +33,8 @@ QByteArray BendText(const TVertexGrid& vertices, const TGridGeometry& grid);
 // applies to name, which comes back as written. Returns false with the reason; the file on
 // disk is then untouched.
 bool SaveBendText(const TVertexGrid& vertices, const TGridGeometry& grid, QString& name,
-                  const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr);
+                  const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
+                  TDeferredSave* deferred = nullptr);
 
 // Reads the rail points (Y 0) into column 0 and MidColumn, exactly inverting BendText.
 // The grid is written only when the status is kBendTextOk; otherwise it is untouched and

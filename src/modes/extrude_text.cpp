@@ -80,7 +80,8 @@ QByteArray ExtrudeText(const TVertexGrid& vertices, const TGridGeometry& grid) {
 }
 
 bool SaveExtrudeText(const TVertexGrid& vertices, const TGridGeometry& grid, QString& name,
-                     const TAppSettings& settings, const TWarnFunction& warn, QString* reason) {
+                     const TAppSettings& settings, const TWarnFunction& warn, QString* reason,
+                     TDeferredSave* deferred) {
   if (grid.ColumnCount != 33 || grid.RowCount != 33) {
     SetReason(reason, QStringLiteral("You can export only 32x32."));
     return false;
@@ -89,7 +90,7 @@ bool SaveExtrudeText(const TVertexGrid& vertices, const TGridGeometry& grid, QSt
   const qsizetype split = ExtensionStart(name);
   const QString target = UniqueFileName(name.left(split), name.mid(split), settings, warn);
   QString why;
-  if (!WriteFileAtomically(target, bytes, &why)) {
+  if (!WriteFileAtomically(target, bytes, &why, deferred)) {
     SetReason(reason, why);
     return false;
   }

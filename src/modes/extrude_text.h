@@ -13,6 +13,8 @@
 
 namespace orvane {
 
+class TDeferredSave;
+
 inline constexpr char kExtrudeTextStart[] = "--EXTRUDE DATA V3";
 inline constexpr char kExtrudeTextEnd[] = "--END OF EXTRUDE DATA V3";
 
@@ -32,7 +34,8 @@ QByteArray ExtrudeText(const TVertexGrid& vertices, const TGridGeometry& grid);
 // applies to name, which comes back as written. Returns false with the reason; the file on
 // disk is then untouched.
 bool SaveExtrudeText(const TVertexGrid& vertices, const TGridGeometry& grid, QString& name,
-                     const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr);
+                     const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
+                     TDeferredSave* deferred = nullptr);
 
 // Reads X and Y of the bottom cap (rows 1 .. CapRows and the pole), exactly inverting
 // ExtrudeText; Z keeps what the grid holds. The grid is written only when the status is

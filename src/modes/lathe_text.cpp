@@ -145,7 +145,8 @@ QByteArray LatheText(const TVertexGrid& vertices, const TGridGeometry& grid) {
 }
 
 bool SaveLatheText(const TVertexGrid& vertices, const TGridGeometry& grid, QString& name,
-                   const TAppSettings& settings, const TWarnFunction& warn, QString* reason) {
+                   const TAppSettings& settings, const TWarnFunction& warn, QString* reason,
+                   TDeferredSave* deferred) {
   if (grid.ColumnCount != 33 || grid.RowCount != 33) {
     SetReason(reason, QStringLiteral("You can export only 32x32."));
     return false;
@@ -157,7 +158,7 @@ bool SaveLatheText(const TVertexGrid& vertices, const TGridGeometry& grid, QStri
   const qsizetype split = dot > slash ? dot : name.size();
   const QString target = UniqueFileName(name.left(split), name.mid(split), settings, warn);
   QString why;
-  if (!WriteFileAtomically(target, bytes, &why)) {
+  if (!WriteFileAtomically(target, bytes, &why, deferred)) {
     SetReason(reason, why);
     return false;
   }

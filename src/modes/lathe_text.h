@@ -11,6 +11,8 @@
 
 namespace orvane {
 
+class TDeferredSave;
+
 inline constexpr char kLatheTextStart[] = "--LATHE DATA V3";
 inline constexpr char kLatheTextEnd[] = "--END OF LATHE DATA V3";
 
@@ -25,7 +27,8 @@ inline constexpr int kLatheTextUnreadable = -5;  // the file cannot be read (or 
 // 33 x 33 grid is written. The "Auto Rename" rule applies to name, which comes back as
 // written. Returns false with the reason; the file on disk is then untouched.
 bool SaveLatheText(const TVertexGrid& vertices, const TGridGeometry& grid, QString& name,
-                   const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr);
+                   const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
+                   TDeferredSave* deferred = nullptr);
 
 // The text SaveLatheText writes, CR LF line ends.
 QByteArray LatheText(const TVertexGrid& vertices, const TGridGeometry& grid);

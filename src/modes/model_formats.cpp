@@ -85,27 +85,27 @@ TModelRead ReadModeText(const QString& path, const TReadRequest&, TSculptData& m
 }
 
 bool WriteSculptMap(const TWriteSource& s, QString& name, QString* reason) {
-  return SaveSculptMap(s.Model, s.Grid, name, s.Settings, s.Warn, reason);
+  return SaveSculptMap(s.Model, s.Grid, name, s.Settings, s.Warn, reason, s.Deferred);
 }
 
 bool WriteObjTriangles(const TWriteSource& s, QString& name, QString* reason) {
-  return ExportObj(s.Model, s.Grid, s.Textures, name, true, s.Settings, s.Warn, reason);
+  return ExportObj(s.Model, s.Grid, s.Textures, name, true, s.Settings, s.Warn, reason, nullptr, s.Deferred);
 }
 
 bool WriteObjQuadrangles(const TWriteSource& s, QString& name, QString* reason) {
-  return ExportObj(s.Model, s.Grid, s.Textures, name, false, s.Settings, s.Warn, reason);
+  return ExportObj(s.Model, s.Grid, s.Textures, name, false, s.Settings, s.Warn, reason, nullptr, s.Deferred);
 }
 
 bool WriteLatheText(const TWriteSource& s, QString& name, QString* reason) {
-  return SaveLatheText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason);
+  return SaveLatheText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason, s.Deferred);
 }
 
 bool WriteExtrudeText(const TWriteSource& s, QString& name, QString* reason) {
-  return SaveExtrudeText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason);
+  return SaveExtrudeText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason, s.Deferred);
 }
 
 bool WriteBendText(const TWriteSource& s, QString& name, QString* reason) {
-  return SaveBendText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason);
+  return SaveBendText(s.Model.Vertices, s.Grid, name, s.Settings, s.Warn, reason, s.Deferred);
 }
 
 // The Save dialog's rows first, in its order; then what only the command line writes or

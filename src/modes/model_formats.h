@@ -43,6 +43,7 @@ struct TWriteSource {
   const TTextureSet& Textures;
   const TAppSettings& Settings;
   const TWarnFunction& Warn;
+  TDeferredSave* Deferred = nullptr;  // set by a batch that flushes many saves at once
 };
 
 // Writes the file; name comes back as written (the Auto Rename rule may change it). On

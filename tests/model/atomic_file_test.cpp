@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "model/atomic_file.h"
@@ -53,6 +54,41 @@ TEST(AtomicFile, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadAll(path), QByteArray("old contents"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.tga")})
       << "no temporary file may be left behind";
+}
+
+// Held saves touch nothing until placed; placing puts each in, or leaves its old files as
+// they were when it cannot; a save never placed leaves no trace.
+TEST(AtomicFile, DeferredSavesArePlacedTogetherOrLeaveTheOldFiles) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath(QStringLiteral("a.tga"));
+  const QString b = dir.filePath(QStringLiteral("b.tga"));
+  const QString c = dir.filePath(QStringLiteral("c.tga"));
+  WriteOld(a);
+  WriteOld(b);
+  TDeferredSave saveA, saveB, saveC, dropped;
+  ASSERT_TRUE(WriteFileAtomically(a, QByteArray("new a"), nullptr, &saveA));
+  ASSERT_TRUE(WriteFilesAtomically({{b, "new b"}, {c, "new c"}}, nullptr, &saveB));
+  ASSERT_TRUE(WriteFileAtomically(dir.filePath(QStringLiteral("d.tga")), QByteArray("d"), nullptr, &dropped));
+  EXPECT_EQ(ReadAll(a), QByteArray("old contents")) << "a held save replaces nothing";
+  EXPECT_FALSE(QFile::exists(c));
+  { TDeferredSave gone = std::move(dropped); }
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("d.tga"))));
+
+  // A folder takes c's name before placing: that save fails whole, a still goes in.
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("c.tga/inside")));
+  const std::vector<TDeferredSave*> saves{&saveA, &saveB, &saveC};
+  const std::vector<QString> reasons = PlaceDeferredSaves(saves);
+  ASSERT_EQ(reasons.size(), 3u);
+  EXPECT_TRUE(reasons[0].isEmpty()) << reasons[0].toStdString();
+  EXPECT_TRUE(reasons[1].contains(QStringLiteral("c.tga"))) << reasons[1].toStdString();
+  EXPECT_TRUE(reasons[2].isEmpty()) << "an empty save places nothing and fails nothing";
+  EXPECT_EQ(ReadAll(a), QByteArray("new a"));
+  EXPECT_EQ(ReadAll(b), QByteArray("old contents")) << "b belongs to the save that failed";
+  EXPECT_TRUE(QFileInfo(c).isDir());
+  EXPECT_TRUE(saveA.Empty() && saveB.Empty());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("a.tga"), QStringLiteral("b.tga")}))
+      << "no temporary or backup file may be left behind";
 }
 
 TEST(AtomicFile, FolderTargetAndMissingFolderFail) {
