@@ -192,4 +192,18 @@ TSelectionFrame TransformFrame(const TSelectionFrame& frame, const TFrameDrag& d
   return moved;
 }
 
+void FollowPivot(TSculptData& model, const TAppSettings& settings, double du, double dv) {
+  if (model.SelectedCount < 2) return;
+  double cu = model.BaseFrame.CentreX + du;
+  double cv = model.BaseFrame.CentreY + dv;
+  const int levels = ViewMetrics(settings).Grid;
+  if (levels > 0) {
+    const double step = levels / 127.0;
+    cu = step * RoundHalfEven(cu / step);
+    cv = step * RoundHalfEven(cv / step);
+  }
+  model.Frame.CentreX = cu;
+  model.Frame.CentreY = cv;
+}
+
 }  // namespace orvane

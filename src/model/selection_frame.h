@@ -140,4 +140,8 @@ TDPoint ApplyFrameDrag(const TFrameDrag& drag, double x, double y);
 // The frame's corners and pivot carried by the drag.
 TSelectionFrame TransformFrame(const TSelectionFrame& frame, const TFrameDrag& drag);
 
+// A pivot drag: the pivot moves by (du, dv) model units from the base frame's, onto the
+// nearest grid level when "Grid" is on. Nothing moves with fewer than two points selected.
+void FollowPivot(TSculptData& model, const TAppSettings& settings, double du, double dv);
+
 }  // namespace orvane

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "model/grid_ops.h"
-#include "model/rounding.h"
 #include "model/view_transform.h"
 #include "modes/bend_torus.h"
 
@@ -132,17 +131,8 @@ void TBendTorusMode::DragHandle(TSculptData& model, int code, int x0, int y0, in
 }
 
 void TBendTorusMode::DragFollow(TSculptData& model, double dx, double dy) {
-  if (model.SelectedCount < 2) return;
-  double cx = model.BaseFrame.CentreX - FiniteOr0(dx) / 127.0;
-  double cy = model.BaseFrame.CentreY + FiniteOr0(dy) / 127.0;
-  const int levels = ViewMetrics(Context.Settings).Grid;
-  if (levels > 0) {
-    const double step = levels / 127.0;
-    cx = step * RoundHalfEven(cx / step);
-    cy = step * RoundHalfEven(cy / step);
-  }
-  model.Frame.CentreX = cx;
-  model.Frame.CentreY = cy;
+  // Both axes fall: dragging right lowers X, dragging up (dy > 0) raises Y.
+  FollowPivot(model, Context.Settings, -FiniteOr0(dx) / 127.0, FiniteOr0(dy) / 127.0);
 }
 
 }  // namespace orvane

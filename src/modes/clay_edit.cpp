@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "model/grid_ops.h"
-#include "model/rounding.h"
 #include "model/view_transform.h"
 #include "modes/clay.h"
 
@@ -161,17 +160,7 @@ void TClayMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, 
 }
 
 void TClayMode::DragFollow(TSculptData& model, double dx, double dy) {
-  if (model.SelectedCount < 2) return;
-  double ch = model.BaseFrame.CentreX + FiniteOr0(dx) / 127.0 * ClayView.HDir;
-  double cv = model.BaseFrame.CentreY - FiniteOr0(dy) / 127.0 * ClayView.VDir;
-  const int levels = ViewMetrics(Context.Settings).Grid;
-  if (levels > 0) {
-    const double step = levels / 127.0;
-    ch = step * RoundHalfEven(ch / step);
-    cv = step * RoundHalfEven(cv / step);
-  }
-  model.Frame.CentreX = ch;
-  model.Frame.CentreY = cv;
+  FollowPivot(model, Context.Settings, FiniteOr0(dx) / 127.0 * ClayView.HDir, -FiniteOr0(dy) / 127.0 * ClayView.VDir);
 }
 
 }  // namespace orvane

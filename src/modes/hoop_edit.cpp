@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "model/grid_ops.h"
-#include "model/rounding.h"
 #include "model/view_transform.h"
 #include "modes/hoop.h"
 
@@ -110,17 +109,7 @@ void THoopMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, 
 }
 
 void THoopMode::DragFollow(TSculptData& model, double dx, double dy) {
-  if (model.SelectedCount < 2) return;
-  double cu = model.BaseFrame.CentreX + FiniteOr0(dx) / 127.0;
-  double cw = model.BaseFrame.CentreY + FiniteOr0(dy) / 127.0;
-  const int levels = ViewMetrics(Context.Settings).Grid;
-  if (levels > 0) {
-    const double step = levels / 127.0;
-    cu = step * RoundHalfEven(cu / step);
-    cw = step * RoundHalfEven(cw / step);
-  }
-  model.Frame.CentreX = cu;
-  model.Frame.CentreY = cw;
+  FollowPivot(model, Context.Settings, FiniteOr0(dx) / 127.0, FiniteOr0(dy) / 127.0);
 }
 
 }  // namespace orvane
