@@ -98,7 +98,8 @@ void TClayMode::DrawWire(QImage& image, const TSculptData& model) const {
 }
 
 TFramePixels TClayMode::FramePixels(const TSelectionFrame& frame) const {
-  return FramePixelsOf(frame, [this](double v) { return ClayToViewH(v); }, [this](double v) { return ClayToViewV(v); });
+  return FramePixelsOf(frame, [this](double v) { return ClayToViewH(v); },
+                       [this](double v) { return ClayToViewV(v); });
 }
 
 void TClayMode::Draw(TSculptData& model, QImage& image) {

@@ -141,7 +141,8 @@ int TClayMode::HitTest(TSculptData& model, int x, int y) {
 }
 
 void TClayMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, int y) {
-  const std::optional<TFrameDrag> drag = FrameDrag(model, code, ClayFromViewH(x0), ClayFromViewV(y0), ClayFromViewH(x), ClayFromViewV(y));
+  const std::optional<TFrameDrag> drag =
+      FrameDrag(model, code, ClayFromViewH(x0), ClayFromViewV(y0), ClayFromViewH(x), ClayFromViewV(y));
   if (!drag) return;
   const TGridGeometry& g = Context.Grid;
   const int ha = ClayView.HAxis, va = ClayView.VAxis;
