@@ -9,7 +9,7 @@
 #include "model/obj_export.h"
 #include "model/obj_import.h"
 #include "model/preview_texture.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 #include "model/undo_history.h"
 
 namespace orvane::bench {

@@ -11,7 +11,7 @@
 #include <QString>
 
 #include "model/sculpt_data.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 
 using namespace orvane;
 

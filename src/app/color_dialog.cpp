@@ -10,7 +10,7 @@
 #include "app/edit_image.h"
 #include "app/widget_names.h"
 #include "model/rounding.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 
 namespace orvane {
 

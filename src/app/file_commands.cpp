@@ -9,7 +9,8 @@
 #include "app/main_window.h"
 #include "model/file_names.h"
 #include "model/image_files.h"
-#include "model/sculpt_map.h"
+#include "model/picture_reader.h"
+#include "model/sculpt_map_qimage.h"
 #include "model/upload_checks.h"
 #include "modes/model_formats.h"
 
@@ -44,7 +45,7 @@ void TMainFrm::ShowFileError(const char* verb, const QString& file, const QStrin
 
 bool TMainFrm::LoadModel(const QString& file, int kind, QString* reason) {
   const TModelFormat& format = FormatForReading(file);
-  const TModelRead r = format.Read(file, TReadRequest{FSettings, kind}, FModel, FGrid);
+  const TModelRead r = format.Read(file, TReadRequest{FSettings, kind, DecodeAnyPicture}, FModel, FGrid);
   if (!r.Ok) {
     *reason = r.Reason;
     return false;
@@ -84,7 +85,7 @@ bool TMainFrm::SaveModelAs(const QString& file, int kind) {
   QString name = file;
   QString reason;
   const TWarnFunction warn = [this](const QString& text) { FDialogs.Message(TMessageKind::Warning, text); };
-  if (!WriteModel(*format, TWriteSource{FModel, FGrid, FTextures, FSettings, warn}, name, &reason)) {
+  if (!WriteModel(*format, TWriteSource{FModel, FGrid, TexturePictureOf(FTextures), FSettings, warn}, name, &reason)) {
     if (reason == QLatin1String(kOnly32x32Message)) {
       // Nothing is written, but the name is remembered as the user gave it.
       FDialogs.Message(TMessageKind::Error, reason);

@@ -15,6 +15,7 @@
 #include "app/render_job.h"
 #include "app/settings_store.h"
 #include "jobs/cli.h"
+#include "jobs/full_kit.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   using namespace orvane;
   if (argc > 1 && std::string_view(argv[1]) == "render") return RunRenderJob(argc, argv);
   bool handled = false;
-  const int jobStatus = RunCommandLine(argc, argv, handled);
+  const int jobStatus = RunCommandLine(argc, argv, handled, FullJobKit());
   if (handled) return jobStatus;
 
   const TAppOptions options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -27,7 +27,7 @@
 #include "app/space_mouse_device.h"
 #include "app/pen_glyphs.h"
 #include "model/camera_fit.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 #include "modes/clay.h"
 
 namespace orvane {

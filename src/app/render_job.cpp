@@ -20,12 +20,13 @@
 #include "jobs/batch_names.h"
 #include "jobs/batch_run.h"
 #include "jobs/cli.h"
+#include "jobs/full_kit.h"
 #include "jobs/job_args.h"
 #include "model/atomic_file.h"
 #include "model/camera.h"
 #include "model/camera_fit.h"
 #include "model/preview_texture.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 #include "modes/model_formats.h"
 
 namespace orvane {

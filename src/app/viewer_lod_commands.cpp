@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "app/main_window.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 #include "model/upload_checks.h"
 #include "model/viewer_preview.h"
 

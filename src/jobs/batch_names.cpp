@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "model/file_names.h"
-#include "model/image_files.h"
+#include "model/picture_io.h"
 
 namespace orvane {
 

@@ -13,25 +13,19 @@
 #include <string_view>
 #include <vector>
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
 #include <QString>
 
 #include "model/atomic_file.h"
+#include "model/file_reading.h"
 #include "model/grid_geometry.h"
-#include "model/image_files.h"
 #include "jobs/batch_run.h"
 #include "jobs/file_jobs.h"
 #include "jobs/job_args.h"
-#include "model/preview_texture.h"
 #include "model/sculpt_data.h"
 #include "model/sculpt_map.h"
 #include "model/settings.h"
-#include "model/upload_checks.h"
 #include "modes/model_formats.h"
 
 namespace orvane {
@@ -80,7 +74,7 @@ bool IsMapFileName(const QString& name) {
   return false;
 }
 
-int RunNew(int argc, char** argv) {
+int RunNew(int argc, char** argv, const TJobKit& kit) {
   const TJobArgs args = ParseJobArgs(argc, argv, {"--type", "--aspect", "--tga-size", "-o"}, {"--program-axes"});
   if (!args.Error.empty()) return UsageError(args.Error);
   if (!args.Positional.empty()) return UsageError("unexpected argument " + args.Positional[0]);
@@ -100,7 +94,7 @@ int RunNew(int argc, char** argv) {
   TWorkspace w;
   ResetModel(*w.Model, w.Grid, *type, *aspect);
   CommitBase(*w.Model, w.Grid);
-  return PrintResult(WriteJobModel(w, *FormatsForWriting(out).front(), out, JobSettings(args, *tgaSize)));
+  return PrintResult(WriteJobModel(w, *FormatsForWriting(out).front(), out, JobSettings(args, *tgaSize), kit));
 }
 
 }  // namespace
@@ -113,26 +107,15 @@ bool AsksForHelp(int argc, char** argv) {
   return false;
 }
 
-std::unique_ptr<QCoreApplication> JobApplication(bool gui, int& appArgc, char** argv) {
-  appArgc = 1;
-  if (QCoreApplication::instance() != nullptr) return nullptr;
-  if (!gui) return std::make_unique<QCoreApplication>(appArgc, argv);
-  // Without a display the xcb platform would abort; offscreen fails cleanly instead.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  return std::make_unique<QGuiApplication>(appArgc, argv);
-}
-
-int RunCommandLine(int argc, char** argv, bool& handled) {
+int RunCommandLine(int argc, char** argv, bool& handled, const TJobKit& kit) {
   handled = false;
   if (argc < 2) return kExitOk;
   const std::string_view job = argv[1];
-  int (*run)(int, char**) = nullptr;
+  int (*run)(int, char**, const TJobKit&) = nullptr;
   if (job == "info") run = RunInfo;
   else if (job == "new") run = RunNew;
   else if (job == "convert") run = RunConvert;
-  else if (job == "check") run = RunCheck;
+  else if (job == "check") run = kit.Check;
   if (run == nullptr) return kExitOk;
   handled = true;
   if (AsksForHelp(argc, argv)) {
@@ -142,8 +125,43 @@ int RunCommandLine(int argc, char** argv, bool& handled) {
   // Image plugins (JPEG, GIF) are found through the application object, and the texture
   // of an OBJ export needs fonts, which come with a GUI application (no window is shown).
   int appArgc = 1;  // must outlive the application object
-  const auto app = JobApplication(run == RunConvert && ConvertWritesObj(argc, argv), appArgc, argv);
-  return run(argc, argv);
+  const bool gui = run == RunConvert && ConvertWritesObj(argc, argv);
+  const auto app = kit.Application ? kit.Application(gui, appArgc, argv)
+                   : QCoreApplication::instance()  ? nullptr
+                                                   : std::make_unique<QCoreApplication>(appArgc, argv);
+  return run(argc, argv, kit);
+}
+
+namespace {
+
+// Whether the picture file is one the kit cannot decode. Files that cannot be opened are
+// left to the job, which reports them.
+bool UndecodablePicture(const TJobKit& kit, const std::string& word) {
+  const QString name = QFile::decodeName(QByteArray::fromStdString(word));
+  if (FormatForReading(name).Read != FormatByKey("tga")->Read) return false;
+  // Only a regular file is opened: a FIFO would block here.
+  if (!RegularFileProblem(name).isEmpty()) return false;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const TPictureKind kind = PictureKindOf(file.read(8));
+  return kind != TPictureKind::Png && kind != TPictureKind::Tga && kit.Decode == DecodeCorePicture;
+}
+
+}  // namespace
+
+bool KitCanRun(const TJobKit& kit, int argc, char** argv) {
+  if (argc < 2) return true;
+  const std::string_view job = argv[1];
+  if (job == "check") return kit.Check != nullptr;
+  if (job != "info" && job != "convert") return true;
+  if (job == "convert" && !kit.DefaultTexture && ConvertWritesObj(argc, argv)) return false;
+  const TJobArgs args = job == "info" ? ParseJobArgs(argc, argv, {"-j"}, {})
+                                      : ParseJobArgs(argc, argv, ConvertValueOptions(), ConvertFlagOptions());
+  // IN OUT names one input; otherwise every word is one.
+  const bool pair = job == "convert" && !args.Values.contains("--to") && args.Positional.size() == 2;
+  for (std::size_t k = 0; k < (pair ? 1 : args.Positional.size()); ++k)
+    if (UndecodablePicture(kit, args.Positional[k])) return false;
+  return true;
 }
 
 std::optional<QString> FileArgument(const std::string& word) {

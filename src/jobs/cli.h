@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "jobs/job_kit.h"
+
 namespace orvane {
 
 // A file name given on the command line, decoded as Qt decodes file names (UTF-8). A
@@ -18,18 +20,14 @@ std::optional<QString> FileArgument(const std::string& word);
 
 // Runs a job when argv[1] names one ("info", "new", "convert", "check") and sets handled;
 // otherwise handled is false, nothing is printed and the caller goes on.
+// The jobs use what kit brings (see KitCanRun).
 // Call before any QApplication exists. Returns the process exit status:
 // 0 done, 1 a file could not be used (one "orvane: error: FILE: reason" line
 // on stderr), 2 the arguments are not understood (a usage text on stderr).
-int RunCommandLine(int argc, char** argv, bool& handled);
+int RunCommandLine(int argc, char** argv, bool& handled, const TJobKit& kit);
 
 // Whether a job's words (argv[2..]) ask for its usage text.
 bool AsksForHelp(int argc, char** argv);
-
-// The application object a job needs, or null when one exists already: a GUI one (never
-// a window; offscreen when there is no display) for fonts or OpenGL, else a core one.
-// appArgc is the application's argument count (set to 1): it must outlive the object.
-std::unique_ptr<QCoreApplication> JobApplication(bool gui, int& appArgc, char** argv);
 
 // The jobs' usage text, for the editor's --help as well.
 extern const char* const kCommandLineUsage;

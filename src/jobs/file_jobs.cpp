@@ -10,13 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 
 #include "jobs/batch_names.h"
 #include "jobs/cli.h"
-#include "model/image_files.h"
-#include "model/preview_texture.h"
-#include "model/upload_checks.h"
 
 namespace orvane {
 
@@ -24,25 +20,6 @@ namespace {
 
 const std::set<std::string> kConvertValues{"--as", "--tga-size", "--text", "--to", "--out-dir", "-j"};
 const std::set<std::string> kConvertFlags{"--program-axes", "--quads"};
-
-std::string FileHeader(const QString& file) { return QFile::encodeName(file).toStdString() + ":\n"; }
-
-// The file arguments that can be used; each that cannot has printed its error line.
-std::vector<QString> FileArguments(const std::vector<std::string>& words, bool* allUsable) {
-  std::vector<QString> files;
-  for (const std::string& word : words) {
-    if (const std::optional<QString> named = FileArgument(word)) files.push_back(*named);
-    else *allUsable = false;
-  }
-  return files;
-}
-
-// Runs the batch over the usable files; exit 1 as well when some name could not be used.
-int RunFiles(const std::vector<QString>& files, bool allUsable, int workers,
-             const std::function<TFileResult(std::size_t)>& work, bool blankLineBetween) {
-  const int status = RunBatch(files.size(), workers, work, blankLineBetween);
-  return allUsable ? status : kExitBadInput;
-}
 
 // The row that writes OUT: by its extension, with --quads and --text choosing among the
 // rows that share one.
@@ -73,6 +50,7 @@ const TModelFormat* OutputFormat(const QString& out, const TJobArgs& args, std::
 
 // What every file of one convert run shares.
 struct TConversion {
+  const TJobKit* Kit = nullptr;
   const TModelFormat* Output = nullptr;
   int RequestedType = -1;  // --as: 0 .. 3, or -1 to detect
   TAppSettings Settings;
@@ -86,9 +64,9 @@ TFileResult ConvertFile(const QString& in, const QString& out, const TConversion
   if (c.RequestedType >= 0 && !IsPictureRow(input))
     return FailedFile(in, QStringLiteral("--as needs a sculpt map input"));
   TWorkspace w;
-  const TModelRead r = input.Read(in, TReadRequest{c.Settings, c.RequestedType}, *w.Model, w.Grid);
+  const TModelRead r = input.Read(in, TReadRequest{c.Settings, c.RequestedType, c.Kit->Decode}, *w.Model, w.Grid);
   if (!r.Ok) return FailedFile(in, r.Reason);
-  return WriteJobModel(w, *c.Output, out, c.Settings, defer);
+  return WriteJobModel(w, *c.Output, out, c.Settings, *c.Kit, defer);
 }
 
 // convert IN... --to FORMAT [--out-dir DIR]
@@ -117,9 +95,9 @@ int ConvertMany(const TJobArgs& args, TConversion c, int workers) {
                   [&](std::size_t k) { return ConvertFile(inputs[k], outputs[k], c, defer); }, false);
 }
 
-TFileResult InfoFile(const QString& file, const TAppSettings& settings, bool named) {
+TFileResult InfoFile(const QString& file, const TAppSettings& settings, const TJobKit& kit, bool named) {
   TWorkspace w;
-  const TModelRead r = FormatForReading(file).Read(file, TReadRequest{settings}, *w.Model, w.Grid);
+  const TModelRead r = FormatForReading(file).Read(file, TReadRequest{settings, -1, kit.Decode}, *w.Model, w.Grid);
   if (!r.Ok) return FailedFile(file, r.Reason);
   TFileResult result;
   if (named) result.Out = FileHeader(file);
@@ -127,37 +105,48 @@ TFileResult InfoFile(const QString& file, const TAppSettings& settings, bool nam
   return result;
 }
 
-TFileResult CheckFile(const QString& file) {
-  QImage map;
-  QString reason;
-  if (LoadImage(file, map, kSculptMapLimits, &reason) < 0)
-    return FailedFile(file, reason.isEmpty() ? QStringLiteral("the file cannot be read as an image") : reason);
-  const TUploadCheck check = CheckUpload(map, MapStitching(map));
-  TFileResult result;
-  result.Ok = check.Ok();
-  result.Out = FileHeader(file);
-  for (const QString& line : UploadCheckLines(check)) result.Out += "  " + line.toStdString() + "\n";
-  return result;
-}
-
 }  // namespace
 
+const std::set<std::string>& ConvertValueOptions() { return kConvertValues; }
+const std::set<std::string>& ConvertFlagOptions() { return kConvertFlags; }
+
+std::string FileHeader(const QString& file) { return QFile::encodeName(file).toStdString() + ":\n"; }
+
+// The file arguments that can be used; each that cannot has printed its error line.
+std::vector<QString> FileArguments(const std::vector<std::string>& words, bool* allUsable) {
+  std::vector<QString> files;
+  for (const std::string& word : words) {
+    if (const std::optional<QString> named = FileArgument(word)) files.push_back(*named);
+    else *allUsable = false;
+  }
+  return files;
+}
+
+// Runs the batch over the usable files; exit 1 as well when some name could not be used.
+int RunFiles(const std::vector<QString>& files, bool allUsable, int workers,
+             const std::function<TFileResult(std::size_t)>& work, bool blankLineBetween) {
+  const int status = RunBatch(files.size(), workers, work, blankLineBetween);
+  return allUsable ? status : kExitBadInput;
+}
+
 TFileResult WriteJobModel(const TWorkspace& w, const TModelFormat& format, const QString& out,
-                          const TAppSettings& settings, bool defer) {
-  TTextureSet textures;
-  if (format.WritesTexture) ResetTexture(textures, w.Grid);  // the default grid texture, as a new model has
+                          const TAppSettings& settings, const TJobKit& kit, bool defer) {
+  // A mesh gets the default grid texture, as a new model has.
+  TTexturePicture texture;
+  if (format.WritesTexture && kit.DefaultTexture)
+    texture = [&](const QString& imageName, QString* reason) { return kit.DefaultTexture(w.Grid, imageName, reason); };
   const TWarnFunction noWarning = [](const QString&) {};
   QString name = out;
   QString reason;
   TFileResult result;
-  if (!WriteModel(format, TWriteSource{*w.Model, w.Grid, textures, settings, noWarning, defer ? &result.Save : nullptr},
+  if (!WriteModel(format, TWriteSource{*w.Model, w.Grid, texture, settings, noWarning, defer ? &result.Save : nullptr},
                   name, &reason))
     return FailedFile(out, reason.isEmpty() ? QStringLiteral("cannot be written") : reason);
   result.SaveName = out;
   return result;
 }
 
-int RunInfo(int argc, char** argv) {
+int RunInfo(int argc, char** argv, const TJobKit& kit) {
   const TJobArgs args = ParseJobArgs(argc, argv, {"-j"}, {});
   if (!args.Error.empty()) return UsageError(args.Error);
   if (args.Positional.empty()) return UsageError("info needs at least one FILE");
@@ -168,16 +157,17 @@ int RunInfo(int argc, char** argv) {
   const TAppSettings settings = JobSettings(args, 128);
   // One file prints its facts alone, as it always has; several print a block each.
   const bool named = args.Positional.size() > 1;
-  return RunFiles(files, allUsable, *workers, [&](std::size_t k) { return InfoFile(files[k], settings, named); },
+  return RunFiles(files, allUsable, *workers, [&](std::size_t k) { return InfoFile(files[k], settings, kit, named); },
                   true);
 }
 
-int RunConvert(int argc, char** argv) {
+int RunConvert(int argc, char** argv, const TJobKit& kit) {
   const TJobArgs args = ParseJobArgs(argc, argv, kConvertValues, kConvertFlags);
   if (!args.Error.empty()) return UsageError(args.Error);
   const std::optional<int> workers = ParseWorkerCount(args);
   if (!workers) return UsageError("-j must be 1 .. 256");
   TConversion c;
+  c.Kit = &kit;
   if (const auto it = args.Values.find("--as"); it != args.Values.end() && Lower(it->second) != "auto") {
     const std::optional<int> type = ParseType(it->second);
     if (!type) return UsageError("unknown sculpt type " + it->second);
@@ -205,19 +195,6 @@ int RunConvert(int argc, char** argv) {
                                                 "name the output otherwise")
                                      .arg(QFileInfo(*namedOut).fileName()));
   return PrintResult(ConvertFile(*namedIn, *namedOut, c, false));
-}
-
-// One block per map, each checked as the sculpt type its stitching asks for; a file that
-// cannot be read gets its error line and the others are still checked.
-int RunCheck(int argc, char** argv) {
-  const TJobArgs args = ParseJobArgs(argc, argv, {"-j"}, {});
-  if (!args.Error.empty()) return UsageError(args.Error);
-  if (args.Positional.empty()) return UsageError("check needs at least one MAP");
-  const std::optional<int> workers = ParseWorkerCount(args);
-  if (!workers) return UsageError("-j must be 1 .. 256");
-  bool allUsable = true;
-  const std::vector<QString> files = FileArguments(args.Positional, &allUsable);
-  return RunFiles(files, allUsable, *workers, [&](std::size_t k) { return CheckFile(files[k]); }, true);
 }
 
 bool ConvertWritesObj(int argc, char** argv) {

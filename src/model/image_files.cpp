@@ -12,9 +12,8 @@
 #include "model/atomic_file.h"
 #include "model/lanczos.h"
 #include "model/picture_reader.h"
-#include "model/png_writer.h"
+#include "model/pixels_qimage.h"
 #include "model/rounding.h"
-#include "model/tga_codec.h"
 
 namespace orvane {
 
@@ -22,27 +21,9 @@ namespace {
 
 constexpr int kBackgroundHeight = 513;
 constexpr int kDarkenStep = 51;  // a brightness step of -20 % of 255
-constexpr char kAuthorMark[] = "PELORIN WORKS";
-constexpr char kAuthorMarkSecondLife[] = "PELORIN WORKS Ver.2.0";
 
 void SetReason(QString* reason, const QString& text) {
   if (reason) *reason = text;
-}
-
-bool NameTaken(const QString& name) {
-  const QFileInfo info(name);
-  return info.exists() || info.isSymLink();
-}
-
-// The last three characters of a numbered base as a number; -1 unless they are three digits.
-int TrailingNumber(const QString& base) {
-  int n = 0;
-  for (qsizetype i = base.size() - 3; i < base.size(); ++i) {
-    const QChar c = base.at(i);
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
-    n = n * 10 + (c.unicode() - '0');
-  }
-  return n;
 }
 
 // RGB32 copy of a picture; the colour is kept even where the alpha is 0.
@@ -82,60 +63,15 @@ void Darken(QImage& image) {
 
 }  // namespace
 
-QString NumberedFileName(const QString& base, const QString& ext, const std::function<bool(const QString&)>& taken) {
-  QString name = base + ext;
-  QString stem = base;
-  bool numbered = stem.size() >= 5 && stem.at(stem.size() - 4) == QLatin1Char('_');
-  int counter = 0;
-  if (numbered) {
-    const int n = TrailingNumber(stem);
-    numbered = n >= 1;
-    if (numbered) counter = n;
-  }
-  while (taken(name)) {
-    if (numbered) stem.chop(4);  // "ball_007" continues as "ball_008", not "ball_007_001"
-    ++counter;
-    name = stem + QLatin1Char('_') + QStringLiteral("%1").arg(counter, 3, 10, QLatin1Char('0')) + ext;
-    numbered = false;
-  }
-  return name;
-}
-
-QString UniqueFileName(const QString& base, const QString& ext, const TAppSettings& settings,
-                       const TWarnFunction& warn) {
-  if (settings.FileOverWrite) return base + ext;
-  const QString name = NumberedFileName(base, ext, NameTaken);
-  if (name != base + ext && warn) warn(QStringLiteral("FileName is Renamed to \"") + name + QStringLiteral("\"."));
-  return name;
-}
-
 int SaveImage(QString& name, const QImage& colour, const QImage& alpha, const TAppSettings& settings,
               const TWarnFunction& warn, QString* reason, TDeferredSave* deferred) {
-  const qsizetype dot = ExtensionStart(name);
-  const bool isPng = name.mid(dot).toUpper() == QStringLiteral(".PNG");
-  const QString base = name.left(dot);
-  const QString imageName = QFileInfo(base).fileName();
-
-  QString why;
-  QByteArray bytes;
-  if (isPng) {
-    bytes = EncodePng(colour, alpha, imageName, &why);
-  } else {
-    const TTgaFields fields{QString::fromLatin1(settings.SecondLifeCoordinateSystem ? kAuthorMarkSecondLife : kAuthorMark),
-                            imageName};
-    bytes = EncodeTga(colour, alpha, fields, &why);
-  }
-  if (bytes.isEmpty()) {
-    SetReason(reason, why);
+  const QImage rgb = colour.isNull() ? QImage() : colour.convertToFormat(QImage::Format_RGB32);
+  const QImage grey = alpha.isNull() ? QImage() : alpha.convertToFormat(QImage::Format_Grayscale8);
+  if ((!colour.isNull() && rgb.isNull()) || (!alpha.isNull() && grey.isNull())) {
+    SetReason(reason, QStringLiteral("not enough memory to convert the image"));
     return -1;
   }
-  const QString target = UniqueFileName(base, isPng ? QStringLiteral(".png") : QStringLiteral(".tga"), settings, warn);
-  if (!WriteFileAtomically(target, bytes, &why, deferred)) {
-    SetReason(reason, why);
-    return -1;
-  }
-  name = target;
-  return 0;
+  return SavePicture(name, PixelsOf(rgb), AlphaOf(grey), settings, warn, reason, deferred) ? 0 : -1;
 }
 
 int LoadImage(const QString& name, QImage& bitmap, const TImageLimits& limits, QString* reason) {

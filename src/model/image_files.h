@@ -6,40 +6,13 @@
 #include <QImage>
 #include <QString>
 
+#include "model/picture_io.h"
+#include "model/pixels.h"
 #include "model/settings.h"
 
 namespace orvane {
 
 class TDeferredSave;
-
-// Shows the "Auto Rename" warning; the application passes a message box, tests a recorder.
-using TWarnFunction = std::function<void(const QString& text)>;
-
-// Why a picture of this size is of no use to the reader, or an empty string when it is.
-using TSizeCheck = QString (*)(int width, int height);
-
-// Size limits checked against a file's header before any pixel is decoded.
-struct TImageLimits {
-  int MaxSide = 16384;
-  qint64 MaxPixels = 64LL * 1024 * 1024;
-  TSizeCheck Allowed = nullptr;  // a further check of the declared size, when given
-};
-inline constexpr TImageLimits kSculptMapLimits{4096, 4096LL * 4096};
-inline constexpr TImageLimits kPictureLimits{16384, 64LL * 1024 * 1024};
-
-// The reason a width and height are not a sculpt map's, or empty (see SculptMapShape).
-QString SculptMapSizeProblem(int width, int height);
-// What a sculpt map is read with: a picture of any other size is refused from its
-// header, so that a small file declaring a huge picture is never decoded.
-inline constexpr TImageLimits kSculptMapReadLimits{4096, 4096LL * 4096, SculptMapSizeProblem};
-
-// The "Auto Rename" rule: base + ext, or a numbered name when the file exists and
-// "File OverWrite" is off; warn is called with the rename text when the name changed.
-QString UniqueFileName(const QString& base, const QString& ext, const TAppSettings& settings,
-                       const TWarnFunction& warn);
-// The numbering of that rule: base + ext, or base_001 + ext, base_002 + ext, ... (a base
-// that already ends in _NNN counts on from it) until taken says no.
-QString NumberedFileName(const QString& base, const QString& ext, const std::function<bool(const QString&)>& taken);
 
 // Writes PNG when name ends in ".png" (any case), else TGA; the write is atomic.
 // name comes back as written. Returns 0, or -1 with the reason in *reason; on failure

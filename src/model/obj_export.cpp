@@ -9,8 +9,6 @@
 #include <QFileInfo>
 
 #include "model/atomic_file.h"
-#include "model/png_writer.h"
-#include "model/preview_texture.h"
 #include "model/sculpt_data.h"
 
 namespace orvane {
@@ -215,7 +213,7 @@ QByteArray ObjMaterialText(const QString& textureFileName) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTextureSet& textures, QString& name,
+bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTexturePicture& texture, QString& name,
                bool triangles, const TAppSettings& settings, const TWarnFunction& warn, QString* reason,
                TObjFileNames* written, TDeferredSave* deferred) {
   const int C = grid.ColumnCount;
@@ -231,25 +229,28 @@ bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTextu
   }
 
   QString why;
-  const QByteArray picture =
-      EncodePng(textures.PaintedColour, textures.PaintedAlpha, QFileInfo(base).fileName(), &why);
+  if (!texture) {
+    SetReason(reason, QStringLiteral("no texture picture can be drawn for the mesh here"));
+    return false;
+  }
+  const QByteArray picture = texture(QFileInfo(base).fileName(), &why);
   if (picture.isEmpty()) {
     SetReason(reason, why.isEmpty() ? QStringLiteral("the texture picture cannot be written") : why);
     return false;
   }
-  const QString texture = UniqueFileName(base, QStringLiteral(".png"), settings, warn);
+  const QString textureName = UniqueFileName(base, QStringLiteral(".png"), settings, warn);
   const QString mesh = UniqueFileName(base, QStringLiteral(".obj"), settings, warn);
   const QString material = mesh.left(ExtensionStart(mesh)) + QStringLiteral(".mtl");
   // The three files are one save: none replaces an older one unless all are complete.
-  if (!WriteFilesAtomically({{texture, picture},
-                             {material, ObjMaterialText(texture)},
+  if (!WriteFilesAtomically({{textureName, picture},
+                             {material, ObjMaterialText(textureName)},
                              {mesh, ObjMeshText(model, grid, triangles, material)}},
                             &why, deferred)) {
     SetReason(reason, why);
     return false;
   }
   name = mesh;
-  if (written) *written = {texture, material, mesh};
+  if (written) *written = {textureName, material, mesh};
   return true;
 }
 

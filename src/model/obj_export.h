@@ -7,7 +7,9 @@
 #include <QString>
 
 #include "model/grid_geometry.h"
-#include "model/image_files.h"
+#include <functional>
+
+#include "model/picture_io.h"
 #include "model/settings.h"
 
 namespace orvane {
@@ -53,6 +55,17 @@ struct TObjFileNames {
 // named after the mesh as written. name comes back as the mesh's name as written.
 // On failure returns false with the reason; every file that was there before is as it
 // was, none is created, and name is unchanged.
+// The texture picture of an export as PNG bytes, named imageName; empty with the reason on
+// failure. Null where nothing can draw one.
+using TTexturePicture = std::function<QByteArray(const QString& imageName, QString* reason)>;
+
+bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTexturePicture& texture, QString& name,
+               bool triangles, const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
+               TObjFileNames* written = nullptr, TDeferredSave* deferred = nullptr);
+
+// The painted pair of textures as that picture.
+TTexturePicture TexturePictureOf(const TTextureSet& textures);
+// ExportObj with the painted pair.
 bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTextureSet& textures, QString& name,
                bool triangles, const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
                TObjFileNames* written = nullptr, TDeferredSave* deferred = nullptr);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <QBuffer>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QImageReader>
 
 #include "model/file_reading.h"
+#include "model/pixels_qimage.h"
 #include "model/tga_codec.h"
 
 // Only the PSD decoder of stb_image, private to this file.
@@ -41,31 +43,8 @@ bool Fail(QString* reason, const QString& text) {
   return false;
 }
 
-enum class TKind { Tga, Qt, Psd };
-
-bool StartsWith(const QByteArray& bytes, const char* magic, int n) {
-  return bytes.size() >= n && std::memcmp(bytes.constData(), magic, static_cast<std::size_t>(n)) == 0;
-}
-
-// Every format but TGA has a signature; a TGA's second byte (colour map type 0 or 1)
-// never matches any of them, so the choice is unambiguous.
-TKind Classify(const QByteArray& bytes, QByteArray& qtFormat) {
-  if (StartsWith(bytes, "8BPS", 4)) return TKind::Psd;
-  if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) qtFormat = "png";
-  else if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) qtFormat = "jpeg";
-  else if (StartsWith(bytes, "GIF87a", 6) || StartsWith(bytes, "GIF89a", 6)) qtFormat = "gif";
-  else if (StartsWith(bytes, "BM", 2)) qtFormat = "bmp";
-  return qtFormat.isEmpty() ? TKind::Tga : TKind::Qt;
-}
-
 bool WithinLimits(qint64 w, qint64 h, const TImageLimits& limits, QString* reason) {
-  if (w < 1 || h < 1) return Fail(reason, QStringLiteral("picture has no pixels (%1 x %2)").arg(w).arg(h));
-  if (w > limits.MaxSide || h > limits.MaxSide || w * h > limits.MaxPixels)
-    return Fail(reason, QStringLiteral("picture is %1 x %2 pixels, more than the limit of %3 a side and %4 pixels")
-                            .arg(w).arg(h).arg(limits.MaxSide).arg(limits.MaxPixels));
-  if (limits.Allowed)
-    if (const QString problem = limits.Allowed(int(w), int(h)); !problem.isEmpty()) return Fail(reason, problem);
-  return true;
+  return CheckPictureSize(w, h, limits, reason);
 }
 
 QImage::Format NativeFormat(const QImage& image) {
@@ -203,21 +182,6 @@ bool PsdComplete(const QByteArray& b, QString* reason) {
   return true;
 }
 
-// PNG: every chunk must fit in the file, up to the end chunk. libpng takes a chunk's length
-// on trust and may allocate it before finding the file too short.
-bool PngChunksFit(const QByteArray& b, QString* reason) {
-  qint64 pos = 8;  // after the signature
-  while (pos + 8 <= b.size()) {
-    const qint64 length = Be32(b, pos);
-    if (length > 0x7FFFFFFF || pos + 12 + length > b.size())
-      return Fail(reason, QStringLiteral("PNG chunk \"%1\" runs past the end of the file")
-                              .arg(QString::fromLatin1(b.mid(pos + 4, 4))));
-    if (b.mid(pos + 4, 4) == "IEND") return true;
-    pos += 12 + length;
-  }
-  return Fail(reason, QStringLiteral("the PNG picture is truncated"));
-}
-
 bool QtFormatComplete(const QByteArray& bytes, const QByteArray& format) {
   if (format == "bmp") return BmpComplete(bytes);
   if (format == "jpeg") return JpegComplete(bytes);
@@ -227,7 +191,6 @@ bool QtFormatComplete(const QByteArray& bytes, const QByteArray& format) {
 
 bool DecodeWithQt(const QByteArray& bytes, const QByteArray& format, const TImageLimits& limits, TPicture& out,
                   QString* reason) {
-  if (format == "png" && !PngChunksFit(bytes, reason)) return false;
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -289,32 +252,50 @@ bool DecodePsd(const QByteArray& bytes, const TImageLimits& limits, TPicture& ou
   return true;
 }
 
-// The largest file worth reading: uncompressed 16-bit RGBA at the pixel limit, plus room
-// for headers, colour maps and metadata.
-qint64 MaxFileBytes(const TImageLimits& limits) { return limits.MaxPixels * 8 + (16LL << 20); }
-
 }  // namespace
 
 bool DecodePicture(const QByteArray& bytes, const QString& path, const TImageLimits& limits, TPicture& out,
                    QString* reason) {
   if (bytes.isEmpty()) return Fail(reason, QStringLiteral("\"%1\" is empty").arg(path));
-  QByteArray qtFormat;
-  switch (Classify(bytes, qtFormat)) {
-    case TKind::Psd:
+  switch (PictureKindOf(bytes)) {
+    case TPictureKind::Psd:
       return DecodePsd(bytes, limits, out, reason);
-    case TKind::Qt:
-      return DecodeWithQt(bytes, qtFormat, limits, out, reason);
-    case TKind::Tga:
+    case TPictureKind::Bmp:
+      return DecodeWithQt(bytes, "bmp", limits, out, reason);
+    case TPictureKind::Jpeg:
+      return DecodeWithQt(bytes, "jpeg", limits, out, reason);
+    case TPictureKind::Gif:
+      return DecodeWithQt(bytes, "gif", limits, out, reason);
+    case TPictureKind::Png:
+    case TPictureKind::Tga:
       break;
   }
-  TTgaImage tga;
-  QString why;
-  if (!DecodeTga(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()), limits, tga, &why)) {
-    const bool namedTga = QFileInfo(path).suffix().compare(QStringLiteral("tga"), Qt::CaseInsensitive) == 0;
-    return Fail(reason, namedTga ? why
-                                 : QStringLiteral("not a BMP, JPEG, PNG, GIF or PSD picture, and not a TGA (%1)").arg(why));
+  TDecodedPicture picture;
+  if (!DecodeCorePicture(bytes, path, limits, picture, reason)) return false;
+  const QImage::Format format = picture.IsTga || picture.HasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  out = TPicture{ToQImage(std::move(picture.Pixels), format), picture.IsTga, picture.TgaAuthorName};
+  return true;
+}
+
+bool DecodeAnyPicture(const QByteArray& bytes, const QString& path, const TImageLimits& limits, TDecodedPicture& out,
+                      QString* reason) {
+  const TPictureKind kind = PictureKindOf(bytes);
+  if (kind == TPictureKind::Png || kind == TPictureKind::Tga) return DecodeCorePicture(bytes, path, limits, out, reason);
+  TPicture picture;
+  if (!DecodePicture(bytes, path, limits, picture, reason)) return false;
+  const QImage argb = picture.Image.convertToFormat(QImage::Format_ARGB32);
+  TDecodedPicture decoded;
+  try {
+    decoded.Pixels.Argb.resize(std::size_t(argb.width()) * std::size_t(argb.height()));
+  } catch (const std::bad_alloc&) {
+    return Fail(reason, QStringLiteral("not enough memory for the picture"));
   }
-  out = TPicture{std::move(tga.Image), true, tga.AuthorName};
+  decoded.Pixels.Width = argb.width();
+  decoded.Pixels.Height = argb.height();
+  for (int y = 0; y < argb.height(); ++y)
+    std::memcpy(decoded.Pixels.Row(y), argb.constScanLine(y), std::size_t(argb.width()) * 4);
+  decoded.HasAlpha = picture.Image.hasAlphaChannel();
+  out = std::move(decoded);
   return true;
 }
 
@@ -322,7 +303,7 @@ bool ReadPicture(const QString& path, const TImageLimits& limits, TPicture& out,
   if (!QFileInfo::exists(path)) return Fail(reason, QStringLiteral("\"%1\" does not exist").arg(path));
   QByteArray bytes;
   QString why;
-  if (!ReadWholeFile(path, MaxFileBytes(limits), bytes, &why))
+  if (!ReadWholeFile(path, MaxPictureFileBytes(limits), bytes, &why))
     return Fail(reason, QStringLiteral("\"%1\": %2").arg(path, why));
   return DecodePicture(bytes, path, limits, out, reason);
 }

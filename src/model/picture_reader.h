@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "model/image_files.h"
+#include "model/picture_io.h"
 
 namespace orvane {
 
@@ -22,5 +23,10 @@ bool ReadPicture(const QString& path, const TImageLimits& limits, TPicture& out,
 // The same for a picture held in memory; path only names it in reasons and gives its extension.
 bool DecodePicture(const QByteArray& bytes, const QString& path, const TImageLimits& limits, TPicture& out,
                    QString* reason = nullptr);
+
+// A TPictureDecoder for every kind the program reads: PNG and TGA by their own codecs, the
+// others through Qt's readers and stb (PSD).
+bool DecodeAnyPicture(const QByteArray& bytes, const QString& path, const TImageLimits& limits, TDecodedPicture& out,
+                      QString* reason);
 
 }  // namespace orvane

@@ -78,14 +78,12 @@ TDbl3D DecodeColour(TPackedColour colour, TAxisConvention convention) {
   return {RisingValue(g), FallingValue(r), RisingValue(b)};
 }
 
-QRgb PackedToRgb(TPackedColour colour) {
-  return qRgb(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-              static_cast<int>((colour >> 16) & 0xFFu));
+std::uint32_t PackedToArgb(TPackedColour colour) {
+  return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
 }
 
-TPackedColour RgbToPacked(QRgb rgb) {
-  return static_cast<TPackedColour>(qRed(rgb)) | (static_cast<TPackedColour>(qGreen(rgb)) << 8) |
-         (static_cast<TPackedColour>(qBlue(rgb)) << 16);
+TPackedColour ArgbToPacked(std::uint32_t argb) {
+  return ((argb >> 16) & 0xFFu) | (argb & 0xFF00u) | ((argb & 0xFFu) << 16);
 }
 
 TAxisConvention SaveConvention(const TAppSettings& settings) {
@@ -104,16 +102,14 @@ int CellPixels(int tgaSize) {
   }
 }
 
-void PaintSculptMap(QImage& canvas, int cellPixels, const TSculptData& model, const TGridGeometry& grid,
+void PaintSculptMap(TPixels& canvas, int cellPixels, const TSculptData& model, const TGridGeometry& grid,
                     TAxisConvention convention) {
-  if (canvas.isNull() || cellPixels <= 0) return;
-  if (canvas.format() != QImage::Format_RGB32 && canvas.format() != QImage::Format_ARGB32)
-    canvas = canvas.convertToFormat(QImage::Format_RGB32);
+  if (canvas.IsNull() || cellPixels <= 0) return;
   const int a = cellPixels;
   const int g = a / 2;
   const int C = grid.ColumnCount;
-  const int W = canvas.width();
-  const int H = canvas.height();
+  const int W = canvas.Width;
+  const int H = canvas.Height;
   // Blocks are filled straight into the scanlines: the same pixels as an
   // outline-free rectangle of a x a, without a painter.
   for (int j = 0; j < grid.RowCount; ++j) {
@@ -123,20 +119,22 @@ void PaintSculptMap(QImage& canvas, int cellPixels, const TSculptData& model, co
       const int x0 = std::max(0, a * k - g);
       const int x1 = std::min(W, a * k + g);  // exclusive
       if (x0 >= x1 || y0 >= y1) continue;
-      const QRgb rgb = PackedToRgb(EncodeVertex(model.Vertices[C - 1 - k][j], convention));
+      const std::uint32_t rgb = PackedToArgb(EncodeVertex(model.Vertices[C - 1 - k][j], convention));
       for (int y = y0; y < y1; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+        std::uint32_t* line = canvas.Row(y);
         std::fill(line + x0, line + x1, rgb);
       }
     }
   }
 }
 
-QImage RenderSculptMap(const TSculptData& model, const TGridGeometry& grid, const TAppSettings& settings) {
+TPixels RenderSculptMapPixels(const TSculptData& model, const TGridGeometry& grid, const TAppSettings& settings) {
   const int a = CellPixels(settings.TgaSize);
   if (a == 0) return {};
-  QImage colour(a * (grid.ColumnCount - 1), a * (grid.RowCount - 1), QImage::Format_RGB32);
-  colour.fill(Qt::black);
+  TPixels colour;
+  colour.Width = a * (grid.ColumnCount - 1);
+  colour.Height = a * (grid.RowCount - 1);
+  colour.Argb.assign(std::size_t(colour.Width) * std::size_t(colour.Height), 0xFF000000u);
   PaintSculptMap(colour, a, model, grid, SaveConvention(settings));
   return colour;
 }
@@ -172,34 +170,35 @@ TSculptMapShape SculptMapShape(int width, int height) {
 
 QString SculptMapSizeProblem(int width, int height) { return SculptMapShape(width, height).Reason; }
 
-void SampleSculptMap(const QImage& image, const TSculptMapShape& shape, const TGridGeometry& grid,
+void SampleSculptMap(TPixelView image, const TSculptMapShape& shape, const TGridGeometry& grid,
                      TAxisConvention convention, TVertexGrid& vertices) {
   const int C = grid.ColumnCount;
   const int R = grid.RowCount;
   const int s = shape.Step;
-  const int H = image.height();
+  const int H = image.Height;
   // Each row is read at its block's first line, each column at its block's
   // last pixel column (column C-1 at the left edge), the last row at the bottom line.
   auto sampleRow = [&](int j, int y) {
-    vertices[C - 1][j] = DecodeColour(RgbToPacked(image.pixel(0, y)), convention);
+    const std::uint32_t* line = image.Row(y);
+    vertices[C - 1][j] = DecodeColour(ArgbToPacked(line[0]), convention);
     for (int k = 1; k <= C - 1; ++k)
-      vertices[C - 1 - k][j] = DecodeColour(RgbToPacked(image.pixel(k * s - 1, y)), convention);
+      vertices[C - 1 - k][j] = DecodeColour(ArgbToPacked(line[k * s - 1]), convention);
   };
   for (int j = 0; j <= R - 2; ++j) sampleRow(j, j * s);
   sampleRow(R - 1, H - 1);
 }
 
-TSculptMapLoad DecodeSculptMap(const QImage& image, bool marked, int requestedType, const TAppSettings& settings,
+TSculptMapLoad DecodeSculptMap(TPixelView image, bool marked, int requestedType, const TAppSettings& settings,
                                TSculptData& model, TGridGeometry& grid) {
   TSculptMapLoad result;
   result.Marked = marked;
-  result.Width = image.width();
-  result.Height = image.height();
-  if (image.isNull()) {
+  result.Width = image.IsNull() ? 0 : image.Width;
+  result.Height = image.IsNull() ? 0 : image.Height;
+  if (image.IsNull()) {
     result.Reason = QStringLiteral("the image is empty");
     return result;
   }
-  const TSculptMapShape shape = SculptMapShape(image.width(), image.height());
+  const TSculptMapShape shape = SculptMapShape(image.Width, image.Height);
   if (!shape.Ok) {
     result.Reason = shape.Reason;
     return result;

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include <QImage>
 #include <QString>
 
 #include "model/grid_geometry.h"
 #include "model/heap_grid.h"
-#include "model/image_files.h"
+#include "model/picture_io.h"
+#include "model/pixels.h"
 #include "model/settings.h"
 #include "model/types.h"
 
@@ -38,12 +38,14 @@ int FallingLevel(double v);
 double RisingValue(int level);
 double FallingValue(int level);
 
+// The packed colour as an opaque 0xAARRGGBB pixel, and back (alpha dropped).
+std::uint32_t PackedToArgb(TPackedColour colour);
+TPackedColour ArgbToPacked(std::uint32_t argb);
+
 TPackedColour EncodeVertex(const TDbl3D& v, TAxisConvention convention);
 TDbl3D DecodeColour(TPackedColour colour, TAxisConvention convention);
 
-// Conversions between the packed colour and a QImage pixel (alpha dropped).
-QRgb PackedToRgb(TPackedColour colour);
-TPackedColour RgbToPacked(QRgb rgb);
+
 
 // The convention a save uses under the current settings.
 TAxisConvention SaveConvention(const TAppSettings& settings);
@@ -58,12 +60,12 @@ int CellPixels(int tgaSize);
 // Paints one a x a block per used vertex of Vertices onto an RGB32 canvas of
 // a(C-1) x a(R-1) pixels: grid column C-1-k at block k from the left, row j at
 // block j from the top, block k covering a k - a/2 .. a k + a/2 - 1 (clipped).
-void PaintSculptMap(QImage& canvas, int cellPixels, const TSculptData& model, const TGridGeometry& grid,
+void PaintSculptMap(TPixels& canvas, int cellPixels, const TSculptData& model, const TGridGeometry& grid,
                     TAxisConvention convention);
 
 // The colour image of the current model at the settings' TgaSize and convention
 // (a null image when TgaSize is not 64, 128, 256 or 512).
-QImage RenderSculptMap(const TSculptData& model, const TGridGeometry& grid, const TAppSettings& settings);
+TPixels RenderSculptMapPixels(const TSculptData& model, const TGridGeometry& grid, const TAppSettings& settings);
 
 // Builds the colour and alpha images (alpha 0 everywhere when "SculptTransparent"
 // is on, else 255) and writes them with SaveImage; name comes back as written.
@@ -100,20 +102,20 @@ struct TSculptMapLoad {
 // Samples an image into a grid: rows 0..R-2 at y = j s, the last row at y = H-1;
 // grid column C-1 at x = 0 and column C-1-k at x = k s - 1. The geometry must
 // match the shape (ApplyAspect with shape.Aspect).
-void SampleSculptMap(const QImage& image, const TSculptMapShape& shape, const TGridGeometry& grid,
+void SampleSculptMap(TPixelView image, const TSculptMapShape& shape, const TGridGeometry& grid,
                      TAxisConvention convention, TVertexGrid& vertices);
 
 // Decodes an image into the model. On success: Aspect, geometry, SculptType and
 // Vertices replaced; Selected and Locked cleared; stitched, selection recounted,
 // PreviewVertices updated, BaseVertices committed, section cursors reset.
 // On failure nothing in model or grid changes.
-TSculptMapLoad DecodeSculptMap(const QImage& image, bool marked, int requestedType, const TAppSettings& settings,
+TSculptMapLoad DecodeSculptMap(TPixelView image, bool marked, int requestedType, const TAppSettings& settings,
                                TSculptData& model, TGridGeometry& grid);
 
-// Reads a sculpt map file (header size-checked before decoding) and decodes it
+// Reads a sculpt map file (header size-checked before decoding) with decode, and decodes it
 // as DecodeSculptMap does; an unreadable file is a failure with the reader's reason.
-TSculptMapLoad LoadSculptMap(const QString& name, int requestedType, const TAppSettings& settings,
-                             TSculptData& model, TGridGeometry& grid);
+TSculptMapLoad LoadSculptMapWith(TPictureDecoder decode, const QString& name, int requestedType,
+                                 const TAppSettings& settings, TSculptData& model, TGridGeometry& grid);
 
 // A requested type 0..3 unchanged; otherwise PLANE when the first and last
 // columns differ, else SPHERE with both poles single points, else TORUS when the

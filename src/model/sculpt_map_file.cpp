@@ -1,5 +1,5 @@
-// Sculpt map files: the map written through SaveImage and read back through LoadImage.
-#include "model/image_files.h"
+// Sculpt map files: the map written and read back through the PNG and TGA codecs.
+#include "model/picture_io.h"
 #include "model/sculpt_map.h"
 
 namespace orvane {
@@ -7,29 +7,29 @@ namespace orvane {
 bool SaveSculptMap(const TSculptData& model, const TGridGeometry& grid, QString& name,
                    const TAppSettings& settings, const TWarnFunction& warn, QString* reason,
                    TDeferredSave* deferred) {
-  const QImage colour = RenderSculptMap(model, grid, settings);
-  if (colour.isNull()) {
+  const TPixels colour = RenderSculptMapPixels(model, grid, settings);
+  if (colour.IsNull()) {
     if (reason)
       *reason = QStringLiteral("TGA save size %1 is not 64, 128, 256 or 512").arg(settings.TgaSize);
     return false;
   }
-  QImage alpha(colour.size(), QImage::Format_Grayscale8);
   // "Copy protection by transparency": a fully transparent map still carries its colours.
-  alpha.fill(settings.SculptTransparent ? 0u : 255u);
-  return SaveImage(name, colour, alpha, settings, warn, reason, deferred) == 0;
+  const std::vector<std::uint8_t> alpha(std::size_t(colour.Width), settings.SculptTransparent ? 0 : 255);
+  const TAlphaView plane{alpha.data(), colour.Width, colour.Height, 0};  // one row, repeated
+  return SavePicture(name, ViewOf(colour), plane, settings, warn, reason, deferred);
 }
 
-TSculptMapLoad LoadSculptMap(const QString& name, int requestedType, const TAppSettings& settings,
-                             TSculptData& model, TGridGeometry& grid) {
-  QImage image;
+TSculptMapLoad LoadSculptMapWith(TPictureDecoder decode, const QString& name, int requestedType,
+                                 const TAppSettings& settings, TSculptData& model, TGridGeometry& grid) {
+  TDecodedPicture picture;
   QString reason;
-  const int read = LoadImage(name, image, kSculptMapReadLimits, &reason);
-  if (read < 0) {
+  if (!ReadPictureWith(decode, name, kSculptMapReadLimits, picture, &reason)) {
     TSculptMapLoad result;
     result.Reason = reason.isEmpty() ? QStringLiteral("the file cannot be read as an image") : reason;
     return result;
   }
-  return DecodeSculptMap(image, read == 1, requestedType, settings, model, grid);
+  const bool marked = picture.IsTga && picture.TgaAuthorName == QLatin1String(kAuthorMark);
+  return DecodeSculptMap(ViewOf(picture.Pixels), marked, requestedType, settings, model, grid);
 }
 
 }  // namespace orvane

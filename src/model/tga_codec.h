@@ -1,4 +1,4 @@
-// Our own Truevision TGA 2.0 reader and writer.
+// Our own Truevision TGA 2.0 reader and writer, for QImage (see tga_pixels.h).
 #pragma once
 
 #include <cstddef>
@@ -9,21 +9,9 @@
 #include <QString>
 
 #include "model/image_files.h"
+#include "model/tga_pixels.h"
 
 namespace orvane {
-
-// What the writer puts into the Extension Area besides the pixels.
-struct TTgaFields {
-  QString AuthorName;
-  QString JobName;
-};
-
-// Size of the Extension Area written and the length of its text fields (with the NUL).
-inline constexpr int kTgaExtensionSize = 495;
-inline constexpr int kTgaTextFieldSize = 41;
-
-// A text field as stored: ASCII only (anything else becomes '?'), at most 40 bytes.
-QByteArray TgaTextField(const QString& text);
 
 // Run-length-encoded 32-bit true colour, 8 alpha bits, bottom-left origin, Extension
 // Area and TGA 2.0 footer. The colour's red, green and blue, the alpha plane's grey

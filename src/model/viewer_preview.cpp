@@ -2,7 +2,7 @@
 #include "model/viewer_preview.h"
 
 #include "model/sculpt_data.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 
 namespace orvane {
 

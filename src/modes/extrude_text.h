@@ -8,7 +8,7 @@
 
 #include "model/grid_geometry.h"
 #include "model/heap_grid.h"
-#include "model/image_files.h"
+#include "model/picture_io.h"
 #include "model/settings.h"
 
 namespace orvane {

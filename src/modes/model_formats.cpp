@@ -47,7 +47,7 @@ void AddGridFacts(TModelRead& r, const TSculptData& model, const TGridGeometry& 
 TModelRead ReadSculptMap(const QString& path, const TReadRequest& request, TSculptData& model,
                          TGridGeometry& grid) {
   const int type = request.SculptType >= 0 && request.SculptType <= 3 ? request.SculptType : kDetectSculptType;
-  const TSculptMapLoad load = LoadSculptMap(path, type, request.Settings, model, grid);
+  const TSculptMapLoad load = LoadSculptMapWith(request.Decode, path, type, request.Settings, model, grid);
   TModelRead r{load.Ok, load.Reason, {}};
   if (!load.Ok) return r;
   r.Facts.push_back({"format", PictureFormatName(path)});
@@ -89,11 +89,11 @@ bool WriteSculptMap(const TWriteSource& s, QString& name, QString* reason) {
 }
 
 bool WriteObjTriangles(const TWriteSource& s, QString& name, QString* reason) {
-  return ExportObj(s.Model, s.Grid, s.Textures, name, true, s.Settings, s.Warn, reason, nullptr, s.Deferred);
+  return ExportObj(s.Model, s.Grid, s.Texture, name, true, s.Settings, s.Warn, reason, nullptr, s.Deferred);
 }
 
 bool WriteObjQuadrangles(const TWriteSource& s, QString& name, QString* reason) {
-  return ExportObj(s.Model, s.Grid, s.Textures, name, false, s.Settings, s.Warn, reason, nullptr, s.Deferred);
+  return ExportObj(s.Model, s.Grid, s.Texture, name, false, s.Settings, s.Warn, reason, nullptr, s.Deferred);
 }
 
 bool WriteLatheText(const TWriteSource& s, QString& name, QString* reason) {

@@ -11,8 +11,8 @@
 #include <QString>
 
 #include "model/grid_geometry.h"
-#include "model/image_files.h"
-#include "model/preview_texture.h"
+#include "model/obj_export.h"
+#include "model/picture_io.h"
 #include "model/sculpt_data.h"
 #include "model/settings.h"
 
@@ -22,6 +22,8 @@ namespace orvane {
 struct TReadRequest {
   const TAppSettings& Settings;
   int SculptType = -1;  // 0 .. 3 forces the type of a sculpt map picture; otherwise detected
+  // What decodes a sculpt map picture: PNG and TGA alone unless the caller has more.
+  TPictureDecoder Decode = DecodeCorePicture;
 };
 
 // What reading a file gave: success, or the reason it was refused; and what `orvane info`
@@ -40,7 +42,7 @@ using TModelReader = TModelRead (*)(const QString& path, const TReadRequest& req
 struct TWriteSource {
   const TSculptData& Model;
   const TGridGeometry& Grid;
-  const TTextureSet& Textures;
+  const TTexturePicture& Texture;  // for the formats that write a texture picture
   const TAppSettings& Settings;
   const TWarnFunction& Warn;
   TDeferredSave* Deferred = nullptr;  // set by a batch that flushes many saves at once

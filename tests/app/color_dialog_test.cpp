@@ -12,7 +12,7 @@
 #include "app/colour_circle.h"
 #include "app/edit_image.h"
 #include "app/setup_dialog.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 
 namespace orvane {
 namespace {

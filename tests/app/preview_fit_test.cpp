@@ -15,7 +15,7 @@
 #include "model/camera_fit.h"
 #include "model/preview_vertices.h"
 #include "model/sculpt_data.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 
 namespace orvane {
 namespace {

@@ -20,7 +20,7 @@
 #include "app/main_window.h"
 #include "app/preview_view.h"
 #include "model/sculpt_data.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 
 namespace orvane {
 namespace {

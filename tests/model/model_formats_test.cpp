@@ -74,7 +74,7 @@ TEST(ModelFormats, ModeTextOf32x32OnlyWritesNothingForOtherAspects) {
   const TWarnFunction warn = [](const QString&) {};
   QString name = dir.filePath("profile.png");
   QString reason;
-  EXPECT_FALSE(WriteModel(*FormatByKey("lathe"), TWriteSource{w.m(), w.grid, textures, settings, warn}, name, &reason));
+  EXPECT_FALSE(WriteModel(*FormatByKey("lathe"), TWriteSource{w.m(), w.grid, TexturePictureOf(textures), settings, warn}, name, &reason));
   EXPECT_EQ(reason, kOnly32x32Message);
   EXPECT_EQ(name, dir.filePath("profile.txt"));  // the name as the save would have used it
   EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -95,7 +95,7 @@ TEST(ModelFormats, WrittenFilesReadBackThroughTheirRows) {
     const TModelFormat& f = *FormatByKey(key);
     QString name = dir.filePath(QString("model_%1").arg(key));
     QString reason;
-    ASSERT_TRUE(WriteModel(f, TWriteSource{w.m(), w.grid, textures, settings, warn}, name, &reason)) << key;
+    ASSERT_TRUE(WriteModel(f, TWriteSource{w.m(), w.grid, TexturePictureOf(textures), settings, warn}, name, &reason)) << key;
     TTestWorld r(stPlane, ar8x128);
     const TModelRead read = FormatForReading(name).Read(name, TReadRequest{settings}, r.m(), r.grid);
     ASSERT_TRUE(read.Ok) << key << ": " << read.Reason.toStdString();

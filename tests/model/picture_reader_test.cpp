@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/picture_reader.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 #include "test_world.h"
 
 namespace orvane {

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "model/sculpt_data.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 
 namespace orvane {
 namespace {

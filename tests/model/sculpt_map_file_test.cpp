@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "model/sculpt_data.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 #include "test_world.h"
 
 namespace orvane {

@@ -163,7 +163,7 @@ std::vector<TWriterCase> EveryWriter() {
                          TAppSettings settings;
                          settings.FileOverWrite = true;
                          const TWarnFunction noWarning = [](const QString&) {};
-                         return WriteModel(*format, TWriteSource{w.m(), w.grid, textures, settings, noWarning}, name, reason);
+                         return WriteModel(*format, TWriteSource{w.m(), w.grid, TexturePictureOf(textures), settings, noWarning}, name, reason);
                        }});
   }
   writers.push_back({"several files", QStringLiteral(".bin"), [](TTestWorld&, QString& name, QString* reason) {

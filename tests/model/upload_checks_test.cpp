@@ -10,7 +10,7 @@
 #include "model/grid_ops.h"
 #include "model/image_files.h"
 #include "model/sculpt_data.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 #include "model/upload_checks.h"
 #include "test_world.h"
 

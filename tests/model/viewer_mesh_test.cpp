@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/sculpt_data.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 #include "model/viewer_mesh.h"
 #include "test_world.h"
 

@@ -3,7 +3,7 @@
 
 #include "model/preview_mesh.h"
 #include "model/preview_vertices.h"
-#include "model/sculpt_map.h"
+#include "model/sculpt_map_qimage.h"
 #include "model/viewer_preview.h"
 #include "test_world.h"
 

@@ -1,0 +1,47 @@
+// `orvane check`: what Second Life makes of each map.
+#include "jobs/full_kit.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "jobs/batch_run.h"
+#include "jobs/file_jobs.h"
+#include "model/image_files.h"
+#include "model/upload_checks.h"
+
+namespace orvane {
+
+namespace {
+
+TFileResult CheckFile(const QString& file) {
+  QImage map;
+  QString reason;
+  if (LoadImage(file, map, kSculptMapLimits, &reason) < 0)
+    return FailedFile(file, reason.isEmpty() ? QStringLiteral("the file cannot be read as an image") : reason);
+  const TUploadCheck check = CheckUpload(map, MapStitching(map));
+  TFileResult result;
+  result.Ok = check.Ok();
+  result.Out = FileHeader(file);
+  for (const QString& line : UploadCheckLines(check)) result.Out += "  " + line.toStdString() + "\n";
+  return result;
+}
+
+}  // namespace
+
+// One block per map, each checked as the sculpt type its stitching asks for; a file that
+// cannot be read gets its error line and the others are still checked.
+int RunCheck(int argc, char** argv, const TJobKit&) {
+  const TJobArgs args = ParseJobArgs(argc, argv, {"-j"}, {});
+  if (!args.Error.empty()) return UsageError(args.Error);
+  if (args.Positional.empty()) return UsageError("check needs at least one MAP");
+  const std::optional<int> workers = ParseWorkerCount(args);
+  if (!workers) return UsageError("-j must be 1 .. 256");
+  bool allUsable = true;
+  const std::vector<QString> files = FileArguments(args.Positional, &allUsable);
+  return RunFiles(files, allUsable, *workers, [&](std::size_t k) { return CheckFile(files[k]); }, true);
+}
+
+}  // namespace orvane
