@@ -122,13 +122,13 @@ int RunCommandLine(int argc, char** argv, bool& handled, const TJobKit& kit) {
     std::fputs(kCommandLineUsage, stdout);
     return kExitOk;
   }
-  // Image plugins (JPEG, GIF) are found through the application object, and the texture
-  // of an OBJ export needs fonts, which come with a GUI application (no window is shown).
+  // With the whole kit, image plugins (JPEG, GIF) are found through the application object,
+  // and the texture of an OBJ export needs fonts, which come with a GUI application (no
+  // window is shown).
+  // The lean kit's codecs need no application object, and making one costs start-up time.
   int appArgc = 1;  // must outlive the application object
   const bool gui = run == RunConvert && ConvertWritesObj(argc, argv);
-  const auto app = kit.Application ? kit.Application(gui, appArgc, argv)
-                   : QCoreApplication::instance()  ? nullptr
-                                                   : std::make_unique<QCoreApplication>(appArgc, argv);
+  const auto app = kit.Application ? kit.Application(gui, appArgc, argv) : nullptr;
   return run(argc, argv, kit);
 }
 

@@ -21,6 +21,8 @@ class THeapGrid {
     return *this;
   }
   ~THeapGrid() = default;
+  // Exchanges the contents of two grids without copying a cell.
+  void Swap(THeapGrid& other) noexcept { cells_.swap(other.cells_); }
 
   Column& operator[](int column) { return (*cells_)[column]; }
   const Column& operator[](int column) const { return (*cells_)[column]; }

@@ -9,15 +9,13 @@ namespace orvane {
 namespace {
 // The largest coordinate a map level can give, 128/127, with room for rounding.
 constexpr double kHighLimit = 1.00787403;
-}  // namespace
 
-bool CommitLoadedGrid(const TVertexGrid& vertices, int sculptType, int aspect, TSculptData& model,
-                      TGridGeometry& grid, TRangeFix fix) {
+// Everything but the vertices themselves, which the caller has put in the model.
+bool CommitVertices(int sculptType, int aspect, TSculptData& model, TGridGeometry& grid, TRangeFix fix) {
   ApplyAspect(grid, aspect);
   ResetSectionCursors(grid);
   model.Aspect = aspect;
   model.SculptType = static_cast<std::uint8_t>(sculptType);
-  model.Vertices = vertices;
   for (int i = 0; i < kGridCapacity; ++i) {
     model.Selected[i].fill(0);
     model.Locked[i].fill(0);
@@ -33,6 +31,20 @@ bool CommitLoadedGrid(const TVertexGrid& vertices, int sculptType, int aspect, T
   }
   CommitBase(model, grid);
   return maximized;
+}
+
+}  // namespace
+
+bool CommitLoadedGrid(const TVertexGrid& vertices, int sculptType, int aspect, TSculptData& model,
+                      TGridGeometry& grid, TRangeFix fix) {
+  model.Vertices = vertices;
+  return CommitVertices(sculptType, aspect, model, grid, fix);
+}
+
+bool CommitLoadedGrid(TVertexGrid&& vertices, int sculptType, int aspect, TSculptData& model, TGridGeometry& grid,
+                      TRangeFix fix) {
+  model.Vertices.Swap(vertices);
+  return CommitVertices(sculptType, aspect, model, grid, fix);
 }
 
 bool HasOutOfRange(const TVertexGrid& vertices, const TGridGeometry& grid) {

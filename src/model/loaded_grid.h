@@ -20,6 +20,10 @@ enum class TRangeFix {
 // Maximize rescaled the grid.
 bool CommitLoadedGrid(const TVertexGrid& vertices, int sculptType, int aspect, TSculptData& model,
                       TGridGeometry& grid, TRangeFix fix = TRangeFix::Clamp);
+// The same taking the vertices over instead of copying their whole capacity (vertices is
+// left with the model's old ones).
+bool CommitLoadedGrid(TVertexGrid&& vertices, int sculptType, int aspect, TSculptData& model, TGridGeometry& grid,
+                      TRangeFix fix = TRangeFix::Clamp);
 
 // True when a used coordinate is below -1 or not below 1.00787403 (or not a number).
 bool HasOutOfRange(const TVertexGrid& vertices, const TGridGeometry& grid);

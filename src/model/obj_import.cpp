@@ -385,7 +385,7 @@ TObjImport ImportObjText(TSculptData& model, TGridGeometry& grid, QByteArrayView
   }
   result.SculptType = type;
 
-  result.Maximized = CommitLoadedGrid(scratch, type, result.Aspect, model, grid, TRangeFix::Maximize);
+  result.Maximized = CommitLoadedGrid(std::move(scratch), type, result.Aspect, model, grid, TRangeFix::Maximize);
   result.Ok = true;
   return result;
 }

@@ -212,7 +212,7 @@ TSculptMapLoad DecodeSculptMap(TPixelView image, bool marked, int requestedType,
   SampleSculptMap(image, shape, scratchGrid, LoadConvention(settings, marked), scratch);
   const TSculptType type = DetectSculptType(scratch, scratchGrid, requestedType);
 
-  CommitLoadedGrid(scratch, type, shape.Aspect, model, grid);
+  CommitLoadedGrid(std::move(scratch), type, shape.Aspect, model, grid);
 
   result.Ok = true;
   result.Aspect = shape.Aspect;

@@ -82,7 +82,7 @@ bool ReadModeText(QByteArrayView text, TSculptData& model, TGridGeometry& grid, 
   BuildDefaultShape(scratch, stSphere, scratchGrid);
   if (!reader->Build(text, scratch, scratchGrid, reason)) return false;
   FitToUnit(scratch, scratchGrid);
-  CommitLoadedGrid(scratch, stSphere, ar32x32, model, grid);
+  CommitLoadedGrid(std::move(scratch), stSphere, ar32x32, model, grid);
   return true;
 }
 
