@@ -117,7 +117,7 @@ TRenderOptions ParseRenderOptions(const TJobArgs& args, std::string* problem) {
   return o;
 }
 
-TFileResult RenderFile(const QString& in, const QString& out, const TRenderOptions& o) {
+TFileResult RenderFile(const QString& in, const QString& out, const TRenderOptions& o, TOffscreenRenderer& gl) {
   TWorkspace w;
   const TSculptMapLoad r = LoadSculptMap(in, kDetectSculptType, o.Settings, *w.Model, w.Grid);
   if (!r.Ok) return FailedFile(in, r.Reason);
@@ -130,8 +130,7 @@ TFileResult RenderFile(const QString& in, const QString& out, const TRenderOptio
 
   QImage picture;
   const TCamera camera = RenderCamera(o.View, PreviewBounds(*w.Model, w.Grid), o.Size);
-  if (!RenderPreviewOffscreen(*w.Model, w.Grid, textures, TPreviewLook{o.Level, o.Shaded}, camera, o.Size, picture,
-                              &reason))
+  if (!gl.Render(*w.Model, w.Grid, textures, TPreviewLook{o.Level, o.Shaded}, camera, o.Size, picture, &reason))
     return FailedFile(out, reason);
   QByteArray png;
   QBuffer buffer(&png);
@@ -141,8 +140,8 @@ TFileResult RenderFile(const QString& in, const QString& out, const TRenderOptio
   return {};
 }
 
-// render IN... --out-dir DIR: a picture each, named after its map, one after another (one
-// OpenGL context at a time).
+// render IN... --out-dir DIR: a picture each, named after its map, one after another with
+// one OpenGL context for them all.
 int RenderMany(const TJobArgs& args, const TRenderOptions& o) {
   const std::optional<QString> dir = FileArgument(args.Values.at("--out-dir"));
   if (!dir) return kExitBadInput;
@@ -154,7 +153,9 @@ int RenderMany(const TJobArgs& args, const TRenderOptions& o) {
     else allUsable = false;
   }
   const std::vector<QString> outputs = BatchOutputNames(inputs, *dir, *FormatByKey("png"));
-  const int status = RunBatch(inputs.size(), 1, [&](std::size_t k) { return RenderFile(inputs[k], outputs[k], o); });
+  TOffscreenRenderer gl;
+  const int status =
+      RunBatch(inputs.size(), 1, [&](std::size_t k) { return RenderFile(inputs[k], outputs[k], o, gl); });
   return allUsable ? status : kExitBadInput;
 }
 
@@ -181,7 +182,8 @@ int RunRender(int argc, char** argv) {
   const std::optional<QString> out = in ? FileArgument(args.Values.at("-o")) : std::nullopt;
   if (!in || !out) return kExitBadInput;
   if (!out->endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return UsageError("the output must end in .png");
-  return PrintResult(RenderFile(*in, *out, o));
+  TOffscreenRenderer gl;
+  return PrintResult(RenderFile(*in, *out, o, gl));
 }
 
 }  // namespace

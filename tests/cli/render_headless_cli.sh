@@ -34,6 +34,12 @@ status=$?
   { cat err.txt >&2; fail "not one error line for bad.tga"; }
 [ "$(ls thumbs | tr '\n' ' ')" = "ball.png torus.png " ] || fail "thumbs holds '$(ls thumbs | tr '\n' ' ')'"
 [ "$(png_size thumbs/ball.png)" = "64x64" ] || fail "the thumbnail is $(png_size thumbs/ball.png)"
+# One OpenGL context serves the whole run: each thumbnail is what a run of its own draws.
+for map in torus.tga ball.png; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ORVANE" render "$map" -o alone.png --size 64x64 2>err.txt ||
+    { cat err.txt >&2; fail "render $map alone"; }
+  cmp -s alone.png "thumbs/${map%.*}.png" || fail "the thumbnail of $map differs from its render alone"
+done
 # Where a display exists too, both ways draw the same picture.
 if [ -n "${DISPLAY:-}" ]; then
   "$ORVANE" render torus.tga -o shown.png --size 120x80 --turn 15 2>err.txt || { cat err.txt >&2; fail "render on $DISPLAY"; }
