@@ -12,8 +12,8 @@ namespace orvane {
 
 TJobKit FullJobKit();
 
-// One block per map, each checked as the sculpt type its stitching asks for; a file that
-// cannot be read gets its error line and the others are still checked.
+// One block per map, each checked as the sculpt type its stitching asks for or as --as
+// names; a file that cannot be read gets its error line and the others are still checked.
 int RunCheck(int argc, char** argv, const TJobKit& kit);
 
 // The application object a job needs, or null when one exists already: a GUI one (never

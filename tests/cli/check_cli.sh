@@ -75,6 +75,15 @@ many)
   # The good ones alone pass when they pass.
   run 0 check a.tga
   ;;
+as_type)
+  # Told another type than its stitching asks for, the map is checked as that one and says so.
+  run 0 new --type torus --aspect 32x32 -o ring.tga
+  run 0 check ring.tga --as auto
+  has "sculpt type: TORUS (by its stitching)"
+  run 0 check ring.tga --as Cylinder
+  has "sculpt type: its stitching fits TORUS; checked as CYLINDER"
+  run 2 check ring.tga --as cube
+  ;;
 usage)
   run 2 check
   run 2 check --bogus a.tga
