@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
 
 #include "model/png_pixels.h"
@@ -76,6 +78,28 @@ TEST(PngPixels, DecodesEveryKindQtWritesAsQtDoes) {
           ADD_FAILURE() << c.Name << ": pixel " << x << "," << y << " is " << std::hex << pixels.Row(y)[x]
                         << ", Qt reads " << expected.pixel(x, y);
     EXPECT_EQ(wrong, 0) << c.Name;
+  }
+}
+
+// The hand-made PNG seeds of the fuzzers: interlaced, 2-bit grey, grey with alpha, 16-bit RGB and a
+// palette with a transparent entry, none of which Qt writes.
+TEST(PngPixels, DecodesTheHandMadeSeedsAsQtDoes) {
+  const QDir seeds(QStringLiteral(ORVANE_FUZZ_CORPUS "/sculpt_map"));
+  const QStringList names = seeds.entryList({QStringLiteral("plane_32x32_*.png")}, QDir::Files);
+  ASSERT_GE(names.size(), 5);
+  for (const QString& name : names) {
+    QFile file(seeds.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QImage expected = QtRead(bytes).convertToFormat(QImage::Format_ARGB32);
+    TPixels pixels;
+    QString reason;
+    ASSERT_TRUE(DecodePngPixels(bytes, TImageLimits{}, pixels, nullptr, &reason)) << name.toStdString();
+    ASSERT_EQ(QSize(pixels.Width, pixels.Height), expected.size()) << name.toStdString();
+    int wrong = 0;
+    for (int y = 0; y < pixels.Height; ++y)
+      for (int x = 0; x < pixels.Width; ++x) wrong += pixels.Row(y)[x] != expected.pixel(x, y);
+    EXPECT_EQ(wrong, 0) << name.toStdString();
   }
 }
 
