@@ -131,14 +131,18 @@ bool DecodeCorePicture(const QByteArray& bytes, const QString& path, const TImag
 
 qint64 MaxPictureFileBytes(const TImageLimits& limits) { return limits.MaxPixels * 8 + (16LL << 20); }
 
-bool ReadPictureWith(TPictureDecoder decode, const QString& path, const TImageLimits& limits, TDecodedPicture& out,
-                     QString* reason) {
+bool ReadPictureBytes(const QString& path, const TImageLimits& limits, QByteArray& bytes, QString* reason) {
   if (!QFileInfo::exists(path)) return Fail(reason, QStringLiteral("\"%1\" does not exist").arg(path));
-  QByteArray bytes;
   QString why;
   if (!ReadWholeFile(path, MaxPictureFileBytes(limits), bytes, &why))
     return Fail(reason, QStringLiteral("\"%1\": %2").arg(path, why));
-  return decode(bytes, path, limits, out, reason);
+  return true;
+}
+
+bool ReadPictureWith(TPictureDecoder decode, const QString& path, const TImageLimits& limits, TDecodedPicture& out,
+                     QString* reason) {
+  QByteArray bytes;
+  return ReadPictureBytes(path, limits, bytes, reason) && decode(bytes, path, limits, out, reason);
 }
 
 }  // namespace orvane

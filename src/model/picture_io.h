@@ -61,8 +61,12 @@ bool DecodeCorePicture(const QByteArray& bytes, const QString& path, const TImag
 // limit, plus room for headers, colour maps and metadata.
 qint64 MaxPictureFileBytes(const TImageLimits& limits);
 
-// Reads a whole picture file (a regular file, never more than MaxPictureFileBytes) and
-// decodes it with decode. Returns false with the reason in *reason.
+// Reads the whole of a picture file: a regular file, never more than MaxPictureFileBytes.
+// Returns false with the reason in *reason.
+bool ReadPictureBytes(const QString& path, const TImageLimits& limits, QByteArray& bytes, QString* reason);
+
+// Reads a whole picture file as ReadPictureBytes does and decodes it with decode. Returns
+// false with the reason in *reason.
 bool ReadPictureWith(TPictureDecoder decode, const QString& path, const TImageLimits& limits, TDecodedPicture& out,
                      QString* reason);
 

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "model/file_reading.h"
 #include "model/pixels_qimage.h"
 #include "model/tga_codec.h"
 
@@ -300,12 +299,8 @@ bool DecodeAnyPicture(const QByteArray& bytes, const QString& path, const TImage
 }
 
 bool ReadPicture(const QString& path, const TImageLimits& limits, TPicture& out, QString* reason) {
-  if (!QFileInfo::exists(path)) return Fail(reason, QStringLiteral("\"%1\" does not exist").arg(path));
   QByteArray bytes;
-  QString why;
-  if (!ReadWholeFile(path, MaxPictureFileBytes(limits), bytes, &why))
-    return Fail(reason, QStringLiteral("\"%1\": %2").arg(path, why));
-  return DecodePicture(bytes, path, limits, out, reason);
+  return ReadPictureBytes(path, limits, bytes, reason) && DecodePicture(bytes, path, limits, out, reason);
 }
 
 }  // namespace orvane

@@ -97,8 +97,10 @@ struct TPngHeader {
   bool HasAlpha = false;  // an alpha channel or a transparent colour
 };
 
-// Reads up to the first image data: the size and whether there is transparency.
-bool ReadPngHeader(TPngSource* source, TPngHeader* header) {
+// Without rows: reads up to the first image data, for the size and whether there is
+// transparency. With rows (allocated by the caller for that size): decodes every pixel as
+// B, G, R, A bytes, 0xAARRGGBB on this little-endian machine.
+bool ReadPng(TPngSource* source, TPngHeader* header, png_bytepp rows) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, source, OnReadError, OnWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -108,38 +110,24 @@ bool ReadPngHeader(TPngSource* source, TPngHeader* header) {
   }
   source->Pos = 0;
   png_set_read_fn(png, source, ReadData);
+  if (rows != nullptr) png_set_user_limits(png, header->Width, header->Height);
   png_read_info(png, info);
-  header->Width = png_get_image_width(png, info);
-  header->Height = png_get_image_height(png, info);
-  header->HasAlpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 ||
-                     png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-  png_destroy_read_struct(&png, &info, nullptr);
-  return true;
-}
-
-// Decodes every pixel as B, G, R, A bytes (0xAARRGGBB on this little-endian machine) into
-// rows, allocated by the caller for the header's size.
-bool ReadPngPixels(TPngSource* source, const TPngHeader* header, png_bytepp rows) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, source, OnReadError, OnWarning);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    return false;
+  if (rows == nullptr) {
+    header->Width = png_get_image_width(png, info);
+    header->Height = png_get_image_height(png, info);
+    header->HasAlpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 ||
+                       png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  } else {
+    png_set_expand(png);    // palette to RGB, grey below 8 bits to 8, a transparent colour to alpha
+    png_set_scale_16(png);  // rounded: (v * 255 + 32895) >> 16
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    if (!header->HasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != png_size_t(header->Width) * 4) png_error(png, "unexpected PNG row layout");
+    png_read_image(png, rows);
   }
-  source->Pos = 0;
-  png_set_read_fn(png, source, ReadData);
-  png_set_user_limits(png, header->Width, header->Height);
-  png_read_info(png, info);
-  png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, a transparent colour to alpha
-  png_set_scale_16(png);  // rounded: (v * 255 + 32895) >> 16
-  png_set_gray_to_rgb(png);
-  png_set_bgr(png);
-  if (!header->HasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
-  png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != png_size_t(header->Width) * 4) png_error(png, "unexpected PNG row layout");
-  png_read_image(png, rows);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
@@ -227,7 +215,7 @@ bool DecodePngPixels(const QByteArray& bytes, const TImageLimits& limits, TPixel
   source.Data = reinterpret_cast<const png_byte*>(bytes.constData());
   source.Size = std::size_t(bytes.size());
   TPngHeader header;
-  if (!ReadPngHeader(&source, &header))
+  if (!ReadPng(&source, &header, nullptr))
     return fail(QStringLiteral("cannot read the png header: %1").arg(QString::fromLatin1(source.Message)));
   const qint64 w = header.Width, h = header.Height;
   if (!CheckPictureSize(w, h, limits, reason)) return false;
@@ -243,7 +231,7 @@ bool DecodePngPixels(const QByteArray& bytes, const TImageLimits& limits, TPixel
   pixels.Width = int(w);
   pixels.Height = int(h);
   for (int y = 0; y < pixels.Height; ++y) rows[std::size_t(y)] = reinterpret_cast<png_bytep>(pixels.Row(y));
-  if (!ReadPngPixels(&source, &header, rows.data()))
+  if (!ReadPng(&source, &header, rows.data()))
     return fail(QStringLiteral("cannot decode the png picture: %1").arg(QString::fromLatin1(source.Message)));
   out = std::move(pixels);
   if (hasAlpha) *hasAlpha = header.HasAlpha;
