@@ -17,33 +17,15 @@
 #include "app/edit_image.h"
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
+#include "window_test.h"
 #include "modes/bend.h"
 
 namespace orvane {
 namespace {
 
-class BendTab : public testing::Test {
+class BendTab : public TWindowTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    TUserDialogs d;
-    d.Open = [this](const TFileQuestion&) { return next; };
-    d.Save = d.Open;
-    d.Message = [this](TMessageKind, const QString& text) { messages.push_back(text); };
-    d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
-    w->SetUserDialogs(d);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-  }
-  void ShowTab(TEditMode mode) {
-    const auto& modes = w->TabModes();
-    const auto it = std::find(modes.begin(), modes.end(), mode);
-    ASSERT_NE(it, modes.end());
-    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
-    ASSERT_EQ(w->Mode(), mode);
-  }
   TBendMode& Bend() { return *dynamic_cast<TBendMode*>(w->ModeObject(emBend)); }
-  TEditImage* Image() { return w->findChild<TEditImage*>("Image"); }
   QPoint At(int column, int row) {
     const TDbl3D& v = w->Model().Vertices[column][row];
     return {Bend().ViewX(v.X), Bend().ViewY(v.Z)};
@@ -51,14 +33,6 @@ class BendTab : public testing::Test {
   void Click(QPoint p, Qt::KeyboardModifiers keys = Qt::NoModifier) {
     QTest::mouseClick(Image(), Qt::LeftButton, keys, p);
   }
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    QAction* a = w->findChild<QAction*>(name);
-    ASSERT_NE(a, nullptr) << name;
-    ASSERT_TRUE(a->isEnabled()) << name;
-    a->trigger();
-  }
-  int Steps() const { return w->History().Current; }
   // A rubber band over the whole view: every rail point, no other column.
   void SelectAllRails() {
     const QPoint from(1, 1), to(Image()->width() - 2, Image()->height() - 2);
@@ -73,11 +47,6 @@ class BendTab : public testing::Test {
       for (int k = 0; k < w->Grid().RowCount; ++k) n += a.Vertices[i][k] == w->Model().Vertices[i][k] ? 0 : 1;
     return n;
   }
-
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
-  std::optional<TFileChoice> next;
-  QStringList messages;
 };
 
 TEST_F(BendTab, DraggingARailPointRebuildsItsRowAndIsOneUndoStep) {
@@ -227,12 +196,6 @@ TEST_F(BendTab, BendTextSavesAndLoadsBackThroughTheFileMenu) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains("cut.txt"));
   EXPECT_EQ(Differences(*before), 0);
-}
-
-// Saves the window when ORVANE_SCREENSHOTS names a folder, for looking at by eye.
-void Screenshot(QWidget* widget, const QString& name) {
-  const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
-  if (!folder.isEmpty()) widget->grab().save(folder + "/" + name + ".png");
 }
 
 TEST_F(BendTab, BentTubeTakesEverySectionTypeAndThePreviewFollows) {

@@ -13,46 +13,18 @@
 #include "app/edit_image.h"
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
+#include "window_test.h"
 #include "model/view_transform.h"
 #include "modes/bitmap.h"
 
 namespace orvane {
 namespace {
 
-void Screenshot(QWidget* widget, const QString& name) {
-  const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
-  if (!folder.isEmpty()) widget->grab().save(folder + "/" + name + ".png");
-}
-
-class BitmapTab : public testing::Test {
+class BitmapTab : public TWindowTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    TUserDialogs d;
-    d.Message = [this](TMessageKind, const QString& text) { messages.push_back(text); };
-    d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
-    w->SetUserDialogs(d);
-    w->resize(1200, 900);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-  }
-  void ShowTab(TEditMode mode) {
-    const auto& modes = w->TabModes();
-    const auto it = std::find(modes.begin(), modes.end(), mode);
-    ASSERT_NE(it, modes.end());
-    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
-    ASSERT_EQ(w->Mode(), mode);
-  }
+  void SetUp() override { OpenWindow({1200, 900}); }
   TBitmapMode& Bitmap() { return *dynamic_cast<TBitmapMode*>(w->ModeObject(emBitmap)); }
-  TEditImage* Image() { return w->findChild<TEditImage*>("Image"); }
   QPoint In(int column, int row) { return Bitmap().CellOrigin(column, row) + QPoint(4, 4); }
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    QAction* a = w->findChild<QAction*>(name);
-    ASSERT_NE(a, nullptr) << name;
-    ASSERT_TRUE(a->isEnabled()) << name;
-    a->trigger();
-  }
   void Band(std::pair<int, int> from, std::pair<int, int> to, Qt::KeyboardModifiers keys = Qt::NoModifier) {
     const QPoint a = In(from.first, from.second), b = In(to.first, to.second);
     QTest::mousePress(Image(), Qt::LeftButton, keys, a);
@@ -61,10 +33,6 @@ class BitmapTab : public testing::Test {
     QTest::mouseRelease(Image(), Qt::LeftButton, keys, b);
   }
   void Undo() { Trigger("EditUndo"); }
-
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
-  QStringList messages;
 };
 
 TEST_F(BitmapTab, BandNudgeCopyPasteAndUndoEachStep) {

@@ -15,49 +15,18 @@
 #include "app/edit_image.h"
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
+#include "window_test.h"
 #include "model/draw_helpers.h"
 #include "modes/clay.h"
 
 namespace orvane {
 namespace {
 
-// Saves the window when ORVANE_SCREENSHOTS names a folder, for looking at by eye.
-void Screenshot(QWidget* widget, const QString& name) {
-  const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
-  if (!folder.isEmpty()) widget->grab().save(folder + "/" + name + ".png");
-}
-
-class ClayTab : public testing::Test {
+class ClayTab : public TWindowTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    TUserDialogs d;
-    d.Open = [this](const TFileQuestion&) { return next; };
-    d.Save = d.Open;
-    d.Message = [this](TMessageKind, const QString& text) { messages.push_back(text); };
-    d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
-    w->SetUserDialogs(d);
-    w->resize(1200, 900);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-  }
-  void ShowTab(TEditMode mode) {
-    const auto& modes = w->TabModes();
-    const auto it = std::find(modes.begin(), modes.end(), mode);
-    ASSERT_NE(it, modes.end());
-    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
-    ASSERT_EQ(w->Mode(), mode);
-  }
+  void SetUp() override { OpenWindow({1200, 900}); }
   TClayMode& Clay() { return *dynamic_cast<TClayMode*>(w->ModeObject(emClay)); }
-  TEditImage* Image() { return w->findChild<TEditImage*>("Image"); }
   QPoint At(int i, int k) { return Clay().ScreenPos(w->Model(), i, k); }
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    QAction* a = w->findChild<QAction*>(name);
-    ASSERT_NE(a, nullptr) << name;
-    ASSERT_TRUE(a->isEnabled()) << name;
-    a->trigger();
-  }
   void ChoosePlane(int plane) {
     const char* names[] = {"SBXZ", "SBYZ", "SBXY"};
     auto* button = w->findChild<QToolButton*>(names[plane]);
@@ -65,12 +34,6 @@ class ClayTab : public testing::Test {
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(Clay().CurrentPlane(), plane);
   }
-  int Steps() const { return w->History().Current; }
-
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
-  std::optional<TFileChoice> next;
-  QStringList messages;
 };
 
 // On the flat default PLANE the YZ view sees every column on one line and the XY view every

@@ -17,43 +17,18 @@
 #include "app/edit_image.h"
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
+#include "window_test.h"
 #include "modes/extrude.h"
 
 namespace orvane {
 namespace {
 
-class ExtrudeTab : public testing::Test {
+class ExtrudeTab : public TWindowTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    TUserDialogs d;
-    d.Open = [this](const TFileQuestion&) { return next; };
-    d.Save = d.Open;
-    d.Message = [this](TMessageKind, const QString& text) { messages.push_back(text); };
-    d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
-    w->SetUserDialogs(d);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-  }
-  void ShowTab(TEditMode mode) {
-    const auto& modes = w->TabModes();
-    const auto it = std::find(modes.begin(), modes.end(), mode);
-    ASSERT_NE(it, modes.end());
-    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
-    ASSERT_EQ(w->Mode(), mode);
-  }
   TExtrudeMode& Extrude() { return *dynamic_cast<TExtrudeMode*>(w->ModeObject(emExtrude)); }
-  TEditImage* Image() { return w->findChild<TEditImage*>("Image"); }
   QPoint At(int column, int row) {
     const TDbl3D& v = w->Model().Vertices[column][row];
     return {Extrude().ViewX(v.X), Extrude().ViewY(v.Y)};
-  }
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    QAction* a = w->findChild<QAction*>(name);
-    ASSERT_NE(a, nullptr) << name;
-    ASSERT_TRUE(a->isEnabled()) << name;
-    a->trigger();
   }
   void Drag(QPoint from, QPoint by) {
     QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, from);
@@ -61,25 +36,13 @@ class ExtrudeTab : public testing::Test {
     QTest::mouseMove(Image(), from + by);
     QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, from + by);
   }
-  int Steps() const { return w->History().Current; }
   int Differences(const TSculptData& a) const {
     int n = 0;
     for (int i = 0; i < w->Grid().ColumnCount; ++i)
       for (int k = 0; k < w->Grid().RowCount; ++k) n += a.Vertices[i][k] == w->Model().Vertices[i][k] ? 0 : 1;
     return n;
   }
-
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
-  std::optional<TFileChoice> next;
-  QStringList messages;
 };
-
-// Saves the window when ORVANE_SCREENSHOTS names a folder, for looking at by eye.
-void Screenshot(QWidget* widget, const QString& name) {
-  const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
-  if (!folder.isEmpty()) widget->grab().save(folder + "/" + name + ".png");
-}
 
 struct TPartnerRule {
   int Column;
