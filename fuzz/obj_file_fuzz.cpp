@@ -13,6 +13,7 @@
 
 #include "model/obj_import.h"
 #include "model/sculpt_data.h"
+#include "fuzz_input_file.h"
 
 using namespace orvane;
 
@@ -23,18 +24,14 @@ struct TFuzzWorld {
   std::unique_ptr<TSculptData> FromText = std::make_unique<TSculptData>();
   TGridGeometry FileGrid;
   TGridGeometry TextGrid;
-  QString Path = QDir::temp().filePath(QStringLiteral("orvane_obj_file_fuzz_%1.obj").arg(QCoreApplication::applicationPid()));
+  QString Path = FuzzScratchPath("orvane_obj_file_fuzz", "obj");
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static TFuzzWorld w;
-  {
-    QFile file(w.Path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-  }
+  WriteFuzzInput(w.Path, data, size);
   ResetModel(*w.FromFile, w.FileGrid, stTorus, ar64x16);
   ResetModel(*w.FromText, w.TextGrid, stTorus, ar64x16);
   const TObjImport fromFile = ImportObj(*w.FromFile, w.FileGrid, w.Path);

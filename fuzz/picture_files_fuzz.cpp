@@ -13,6 +13,7 @@
 #include "model/grid_geometry.h"
 #include "model/image_files.h"
 #include "model/preview_texture.h"
+#include "fuzz_input_file.h"
 
 using namespace orvane;
 
@@ -22,7 +23,7 @@ struct TFuzzWorld {
   TGridGeometry Grid;
   TTextureSet Textures;
   // The loaders read files, so every input goes through one scratch file per process.
-  QString Path = QDir::temp().filePath(QStringLiteral("orvane_picture_files_fuzz_%1.img").arg(QCoreApplication::applicationPid()));
+  QString Path = FuzzScratchPath("orvane_picture_files_fuzz", "img");
   TFuzzWorld() {
     ApplyAspect(Grid, ar64x16);
     ResizeTextures(Textures, Grid);  // blank pictures of the texture size; no labels, so no fonts
@@ -33,11 +34,7 @@ struct TFuzzWorld {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static TFuzzWorld w;
-  {
-    QFile file(w.Path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-  }
+  WriteFuzzInput(w.Path, data, size);
   QString reason;
   if (LoadTexture(w.Textures, w.Grid, w.Path, &reason)) {
     const QSize expected(w.Grid.TextureWidth, w.Grid.TextureHeight);

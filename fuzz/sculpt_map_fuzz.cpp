@@ -12,6 +12,7 @@
 
 #include "model/sculpt_data.h"
 #include "model/sculpt_map_qimage.h"
+#include "fuzz_input_file.h"
 
 using namespace orvane;
 
@@ -23,18 +24,14 @@ struct TFuzzWorld {
   TGridGeometry Grid;
   TGridGeometry AgainGrid;
   // LoadSculptMap reads files, so every input goes through one scratch file per process.
-  QString Path = QDir::temp().filePath(QStringLiteral("orvane_sculpt_map_fuzz_%1.img").arg(QCoreApplication::applicationPid()));
+  QString Path = FuzzScratchPath("orvane_sculpt_map_fuzz", "img");
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static TFuzzWorld w;
-  {
-    QFile file(w.Path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-  }
+  WriteFuzzInput(w.Path, data, size);
   ResetModel(*w.Model, w.Grid, stSphere, ar32x32);
   TAppSettings settings;
   settings.SecondLifeCoordinateSystem = (size & 1) != 0;  // both conventions get their share

@@ -17,6 +17,7 @@
 
 #include "app/settings_store.h"
 #include "model/settings.h"
+#include "fuzz_input_file.h"
 
 using namespace orvane;
 
@@ -33,8 +34,8 @@ QDir ScratchFolder() {
 // time are unchanged: every input goes through the same two names (one per process), and
 // each write moves the file's time on so that it is always parsed again.
 struct TFuzzFiles {
-  QString Input = ScratchFolder().filePath(QStringLiteral("orvane_settings_fuzz_%1.ini").arg(QCoreApplication::applicationPid()));
-  QString Saved = ScratchFolder().filePath(QStringLiteral("orvane_settings_fuzz_%1_saved.ini").arg(QCoreApplication::applicationPid()));
+  QString Input = FuzzScratchPath("orvane_settings_fuzz", "ini", ScratchFolder());
+  QString Saved = FuzzScratchPath("orvane_settings_fuzz_saved", "ini", ScratchFolder());
   long long Tick = 0;
 
   void Touch(const QString& path) {
@@ -65,11 +66,7 @@ bool SameValues(TAppSettings& a, TAppSettings& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static TFuzzFiles files;
-  {
-    QFile file(files.Input);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-  }
+  WriteFuzzInput(files.Input, data, size);
   files.Touch(files.Input);
   TAppSettings loaded;
   LoadSettings(loaded, files.Input);

@@ -11,17 +11,13 @@
 
 #include "model/image_files.h"
 #include "model/upload_checks.h"
+#include "fuzz_input_file.h"
 
 using namespace orvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const QString path =
-      QDir::temp().filePath(QStringLiteral("orvane_upload_check_fuzz_%1.img").arg(QCoreApplication::applicationPid()));
-  {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-  }
+  static const QString path = FuzzScratchPath("orvane_upload_check_fuzz", "img");
+  WriteFuzzInput(path, data, size);
   QImage map;
   if (LoadImage(path, map, kSculptMapLimits) < 0) return 0;
   const TUploadCheck check = CheckUpload(map, MapStitching(map));
