@@ -57,6 +57,8 @@ TMarkerStamp Measure(TMarkerShape shape, int h) {
   stamp.Outline = SpansOf(scratch, kPen, o);
   stamp.Inside = SpansOf(scratch, kBrush, o);
   stamp.Reach = std::max(ReachOf(stamp.Outline), ReachOf(stamp.Inside));
+  stamp.Shape = shape;
+  stamp.Half = h;
   return stamp;
 }
 
@@ -87,6 +89,21 @@ bool StampMarker(QImage& image, const TMarkerStamp& stamp, int x, int y, QRgb pe
   if (brush) Paint(image, stamp.Inside, x, y, *brush);
   Paint(image, stamp.Outline, x, y, pen);
   return true;
+}
+
+void DrawMarker(QImage& image, const TMarkerStamp& stamp, int x, int y, QRgb pen, std::optional<QRgb> brush) {
+  if (StampMarker(image, stamp, x, y, pen, brush)) return;
+  const int h = stamp.Half;
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(ViewPen(QColor(pen)));
+  painter.setBrush(brush ? QBrush(QColor(*brush)) : QBrush(Qt::NoBrush));
+  if (stamp.Shape == TMarkerShape::Square) {
+    DrawViewRect(painter, x - h, y - h, x + h, y + h);
+  } else {
+    // Like the rectangle, the circle covers x - h .. x + h - 1.
+    painter.drawEllipse(QRect(x - h, y - h, 2 * h - 1, 2 * h - 1));
+  }
 }
 
 }  // namespace orvane

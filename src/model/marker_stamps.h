@@ -19,6 +19,8 @@ struct TMarkerStamp {
   TStamp Outline;
   TStamp Inside;
   int Reach = 0;  // no pixel lies further than this from the centre
+  TMarkerShape Shape = TMarkerShape::Square;
+  int Half = 0;  // h
 };
 
 // Measured on first use for each shape and size (h from 1 up; one set per thread).
@@ -29,5 +31,9 @@ const TMarkerStamp& MarkerStamp(TMarkerShape shape, int h);
 // lie wholly inside the image; the caller then paints it with QPainter, whose clipping at
 // the image's edge a stamp need not reproduce.
 bool StampMarker(QImage& image, const TMarkerStamp& stamp, int x, int y, QRgb pen, std::optional<QRgb> brush);
+
+// The marker as the views draw it: stamped, or where it reaches the image's edge painted
+// with QPainter, which clips there.
+void DrawMarker(QImage& image, const TMarkerStamp& stamp, int x, int y, QRgb pen, std::optional<QRgb> brush);
 
 }  // namespace orvane

@@ -97,15 +97,8 @@ void TBendMode::DrawMarkers(QImage& image, const TSculptData& model) const {
       if (model.Locked[c][k] != 0) brush = selected ? kLockedSelected : kLocked;
       else if (selected) brush = colour;
       // Stamps are QPainter's own pixels measured once: far cheaper than painting each.
-      if (StampMarker(image, square ? squareStamp : circleStamp, x, y, colour.rgb(),
-                      brush ? std::optional<QRgb>(brush->rgb()) : std::nullopt))
-        continue;
-      QPainter painter(&image);  // a marker at the image's edge, clipped as QPainter clips
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setPen(ViewPen(colour));
-      painter.setBrush(brush ? QBrush(*brush) : QBrush(Qt::NoBrush));
-      if (square) DrawViewRect(painter, x - h, y - h, x + h, y + h);
-      else painter.drawEllipse(QRect(x - h, y - h, 2 * h - 1, 2 * h - 1));
+      DrawMarker(image, square ? squareStamp : circleStamp, x, y, colour.rgb(),
+                 brush ? std::optional<QRgb>(brush->rgb()) : std::nullopt);
     }
   }
 }

@@ -85,15 +85,8 @@ void TClayMode::DrawWire(QImage& image, const TSculptData& model) const {
     if (model.Locked[e.I][e.K] != 0) brush = selected ? kLockedSelected : kLocked;
     else if (selected) brush = colour;
     const bool square = e.I % 2 == 0 && e.K % 2 == 0;
-    if (StampMarker(image, square ? squareStamp : circleStamp, at.x(), at.y(), colour.rgb(),
-                    brush ? std::optional<QRgb>(brush->rgb()) : std::nullopt))
-      continue;
-    QPainter painter(&image);  // a marker at the image's edge, clipped as QPainter clips
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(ViewPen(colour));
-    painter.setBrush(brush ? QBrush(*brush) : QBrush(Qt::NoBrush));
-    if (square) DrawViewRect(painter, at.x() - h, at.y() - h, at.x() + h, at.y() + h);
-    else painter.drawEllipse(QRect(at.x() - h, at.y() - h, 2 * h - 1, 2 * h - 1));
+    DrawMarker(image, square ? squareStamp : circleStamp, at.x(), at.y(), colour.rgb(),
+               brush ? std::optional<QRgb>(brush->rgb()) : std::nullopt);
   }
 }
 

@@ -91,15 +91,8 @@ void TExtrudeMode::DrawMarkers(QImage& image, const TSculptData& model) const {
       else if (selected) brush = colour;
       const bool square = i % 2 == 0 && r % 2 == 0;
       // Stamps are QPainter's own pixels measured once: far cheaper than painting each.
-      if (StampMarker(image, square ? squareStamp : circleStamp, x, y, colour.rgb(),
-                      brush ? std::optional<QRgb>(brush->rgb()) : std::nullopt))
-        continue;
-      QPainter painter(&image);  // a marker at the image's edge, clipped as QPainter clips
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setPen(ViewPen(colour));
-      painter.setBrush(brush ? QBrush(*brush) : QBrush(Qt::NoBrush));
-      if (square) DrawViewRect(painter, x - h, y - h, x + h, y + h);
-      else painter.drawEllipse(QRect(x - h, y - h, 2 * h - 1, 2 * h - 1));
+      DrawMarker(image, square ? squareStamp : circleStamp, x, y, colour.rgb(),
+                 brush ? std::optional<QRgb>(brush->rgb()) : std::nullopt);
     }
 }
 

@@ -144,13 +144,7 @@ void THoopMode::DrawMarkers(QImage& image, const TSculptData& model) const {
       brush = colour;
     }
     const bool square = i % 2 == 0 && row % 2 == 0;
-    if (StampMarker(image, square ? squareStamp : circleStamp, x, y, pen, brush)) continue;
-    QPainter painter(&image);  // a marker at the image's edge, clipped as QPainter clips
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(ViewPen(QColor(pen)));
-    painter.setBrush(brush ? QBrush(QColor(*brush)) : QBrush(Qt::NoBrush));
-    if (square) DrawViewRect(painter, x - h, y - h, x + h, y + h);
-    else painter.drawEllipse(QRect(x - h, y - h, 2 * h - 1, 2 * h - 1));
+    DrawMarker(image, square ? squareStamp : circleStamp, x, y, pen, brush);
   }
 }
 

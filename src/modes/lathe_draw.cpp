@@ -95,18 +95,7 @@ void TLatheMode::DrawMarkers(QImage& image, const TSculptData& model) const {
     // Stamps are QPainter's own pixels, measured once: hundreds of markers per drag step
     // cost far less than painting each.
     const TMarkerStamp& stamp = MarkerStamp(square ? TMarkerShape::Square : TMarkerShape::Circle, h);
-    if (StampMarker(image, stamp, x, y, colour.rgb(), brush ? std::optional<QRgb>(brush->rgb()) : std::nullopt))
-      continue;
-    QPainter painter(&image);  // a marker at the image's edge, clipped as QPainter clips
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(ViewPen(colour));
-    painter.setBrush(brush ? QBrush(*brush) : QBrush(Qt::NoBrush));
-    if (square) {
-      DrawViewRect(painter, x - h, y - h, x + h, y + h);
-    } else {
-      // Like the rectangle, the circle covers x - h .. x + h - 1.
-      painter.drawEllipse(QRect(x - h, y - h, 2 * h - 1, 2 * h - 1));
-    }
+    DrawMarker(image, stamp, x, y, colour.rgb(), brush ? std::optional<QRgb>(brush->rgb()) : std::nullopt);
   }
 }
 
