@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane::bench {
 

@@ -6,10 +6,10 @@
 
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
-#include "model/settings.h"
-#include "modes/mode_handlers.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
+#include "grid/settings.h"
+#include "modes/contract/mode_handlers.h"
 
 namespace orvane::bench {
 

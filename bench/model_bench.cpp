@@ -5,12 +5,13 @@
 
 #include "bench_cases.h"
 #include "bench_world.h"
-#include "model/grid_ops.h"
-#include "model/obj_export.h"
-#include "model/obj_import.h"
-#include "model/preview_texture.h"
-#include "model/sculpt_map_qimage.h"
-#include "model/undo_history.h"
+#include "files/obj_export.h"
+#include "files/obj_import.h"
+#include "grid/grid_ops.h"
+#include "grid/undo_history.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "preview/obj_texture.h"
+#include "preview/preview_texture.h"
 
 namespace orvane::bench {
 

@@ -8,13 +8,13 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 
-#include "app/preview_renderer.h"
+#include "app/render/preview_renderer.h"
 #include "bench_cases.h"
 #include "bench_world.h"
-#include "model/preview_mesh.h"
-#include "model/preview_texture.h"
-#include "model/viewer_preview.h"
-#include "modes/lathe.h"
+#include "modes/lathe/lathe.h"
+#include "preview/preview_mesh.h"
+#include "preview/preview_texture.h"
+#include "viewer/viewer_preview.h"
 
 namespace orvane::bench {
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "model/tga_codec.h"
+#include "pictures/tga_codec.h"
 
 namespace {
 

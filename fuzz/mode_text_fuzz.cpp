@@ -9,8 +9,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "model/sculpt_data.h"
-#include "modes/mode_text_load.h"
+#include "files/mode_text/mode_text_load.h"
+#include "grid/sculpt_data.h"
 
 using namespace orvane;
 

@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QString>
 
-#include "model/obj_import.h"
-#include "model/sculpt_data.h"
+#include "files/obj_import.h"
 #include "fuzz_input_file.h"
+#include "grid/sculpt_data.h"
 
 using namespace orvane;
 

@@ -8,9 +8,9 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "model/obj_export.h"
-#include "model/obj_import.h"
-#include "model/sculpt_data.h"
+#include "files/obj_export.h"
+#include "files/obj_import.h"
+#include "grid/sculpt_data.h"
 
 using namespace orvane;
 

@@ -10,10 +10,10 @@
 #include <QImage>
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/image_files.h"
-#include "model/preview_texture.h"
 #include "fuzz_input_file.h"
+#include "grid/grid_geometry.h"
+#include "pictures/image_files.h"
+#include "preview/preview_texture.h"
 
 using namespace orvane;
 

@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QString>
 
-#include "model/sculpt_data.h"
-#include "model/sculpt_map_qimage.h"
 #include "fuzz_input_file.h"
+#include "grid/sculpt_data.h"
+#include "pictures/sculpt_map_qimage.h"
 
 using namespace orvane;
 

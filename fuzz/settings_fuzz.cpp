@@ -15,9 +15,9 @@
 #include <QFile>
 #include <QString>
 
-#include "app/settings_store.h"
-#include "model/settings.h"
+#include "files/settings_store.h"
 #include "fuzz_input_file.h"
+#include "grid/settings.h"
 
 using namespace orvane;
 

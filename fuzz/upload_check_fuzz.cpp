@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QString>
 
-#include "model/image_files.h"
-#include "model/upload_checks.h"
 #include "fuzz_input_file.h"
+#include "pictures/image_files.h"
+#include "viewer/upload_checks.h"
 
 using namespace orvane;
 

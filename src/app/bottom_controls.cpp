@@ -5,8 +5,8 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
-#include "model/view_transform.h"
-#include "modes/bitmap_points.h"
+#include "drawing/view_transform.h"
+#include "modes/bitmap/bitmap_points.h"
 
 namespace orvane {
 

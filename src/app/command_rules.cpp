@@ -4,7 +4,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 
 #include "app/command_rules.h"
 #include "app/main_window.h"
-#include "model/grid_labels.h"
+#include "drawing/grid_labels.h"
 
 namespace orvane {
 

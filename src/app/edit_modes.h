@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "modes/edit_mode.h"
+#include "modes/contract/edit_mode.h"
 
 namespace orvane {
 

@@ -7,12 +7,13 @@
 #include <QMenuBar>
 
 #include "app/main_window.h"
-#include "model/file_names.h"
-#include "model/image_files.h"
-#include "model/picture_reader.h"
-#include "model/sculpt_map_qimage.h"
-#include "model/upload_checks.h"
-#include "modes/model_formats.h"
+#include "files/file_names.h"
+#include "files/model_formats.h"
+#include "pictures/image_files.h"
+#include "pictures/picture_reader.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "preview/obj_texture.h"
+#include "viewer/upload_checks.h"
 
 namespace orvane {
 

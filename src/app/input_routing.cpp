@@ -10,10 +10,10 @@
 #include <QWindow>
 
 #include "app/edit_image.h"
-#include "app/preview_view.h"
 #include "app/main_window.h"
-#include "model/draw_helpers.h"
-#include "model/rounding.h"
+#include "app/render/preview_view.h"
+#include "drawing/draw_helpers.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

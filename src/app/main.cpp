@@ -12,8 +12,8 @@
 
 #include "app/app_options.h"
 #include "app/main_window.h"
-#include "app/render_job.h"
-#include "app/settings_store.h"
+#include "app/render/render_job.h"
+#include "files/settings_store.h"
 #include "jobs/cli.h"
 #include "jobs/full_kit.h"
 

@@ -17,18 +17,18 @@
 #include <QWindow>
 #include <QToolButton>
 
-#include "app/about_dialog.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/edit_line_dialog.h"
+#include "app/dialogs/setup_dialog.h"
+#include "app/dialogs/sides_dialog.h"
 #include "app/edit_image.h"
-#include "app/edit_line_dialog.h"
-#include "app/preview_view.h"
-#include "app/settings_store.h"
-#include "app/setup_dialog.h"
-#include "app/sides_dialog.h"
-#include "app/space_mouse_device.h"
 #include "app/pen_glyphs.h"
-#include "model/camera_fit.h"
-#include "model/sculpt_map_qimage.h"
-#include "modes/clay.h"
+#include "app/render/preview_view.h"
+#include "app/render/space_mouse_device.h"
+#include "files/settings_store.h"
+#include "modes/clay/clay.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "preview/camera_fit.h"
 
 namespace orvane {
 

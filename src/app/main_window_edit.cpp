@@ -7,8 +7,8 @@
 #include <QTabBar>
 
 #include "app/action_helpers.h"
+#include "app/dialogs/mirror_dialog.h"
 #include "app/main_window.h"
-#include "app/mirror_dialog.h"
 
 namespace orvane {
 

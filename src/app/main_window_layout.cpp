@@ -11,12 +11,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/widget_names.h"
+#include "app/dialogs/num_edit.h"
 #include "app/edit_image.h"
 #include "app/main_window.h"
-#include "app/num_edit.h"
 #include "app/pen_glyphs.h"
-#include "app/preview_view.h"
+#include "app/render/preview_view.h"
+#include "app/widget_names.h"
 
 namespace orvane {
 

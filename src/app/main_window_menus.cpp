@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "app/main_window.h"
-#include "model/grid_geometry.h"
+#include "grid/grid_geometry.h"
 
 namespace orvane {
 

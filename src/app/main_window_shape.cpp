@@ -5,13 +5,13 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "app/about_dialog.h"
 #include "app/action_helpers.h"
-#include "app/edit_line_dialog.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/edit_line_dialog.h"
+#include "app/dialogs/sides_dialog.h"
 #include "app/main_window.h"
-#include "app/sides_dialog.h"
-#include "model/marks.h"
-#include "modes/bend_profiles.h"
+#include "grid/marks.h"
+#include "modes/bend/bend_profiles.h"
 
 namespace orvane {
 

@@ -4,8 +4,8 @@
 #include <QMenu>
 
 #include "app/main_window.h"
-#include "app/preview_view.h"
-#include "model/camera_fit.h"
+#include "app/render/preview_view.h"
+#include "preview/camera_fit.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include "app/action_helpers.h"
 #include "app/command_rules.h"
 #include "app/main_window.h"
-#include "model/grid_ops.h"
+#include "grid/grid_ops.h"
 
 namespace orvane {
 

@@ -12,7 +12,7 @@
 
 #include "app/edit_image.h"
 #include "app/main_window.h"
-#include "model/rounding.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

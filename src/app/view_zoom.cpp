@@ -4,8 +4,8 @@
 
 #include "app/edit_image.h"
 #include "app/main_window.h"
-#include "model/rounding.h"
-#include "model/view_transform.h"
+#include "drawing/view_transform.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

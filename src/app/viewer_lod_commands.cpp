@@ -5,9 +5,9 @@
 #include <QMenu>
 
 #include "app/main_window.h"
-#include "model/sculpt_map_qimage.h"
-#include "model/upload_checks.h"
-#include "model/viewer_preview.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "viewer/upload_checks.h"
+#include "viewer/viewer_preview.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // Shared 2D view drawing: grid and axis colours, markers, grid lines and the view background.
-#include "model/draw_helpers.h"
+#include "drawing/draw_helpers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,10 +10,10 @@
 
 #include <QPolygon>
 
-#include "model/image_files.h"
-#include "model/rounding.h"
-#include "model/view_lines.h"
-#include "model/view_picture.h"
+#include "drawing/view_lines.h"
+#include "drawing/view_picture.h"
+#include "grid/rounding.h"
+#include "pictures/image_files.h"
 
 namespace orvane {
 namespace {

@@ -9,10 +9,10 @@
 
 #include <span>
 
-#include "model/grid_geometry.h"
-#include "model/settings.h"
-#include "model/types.h"
-#include "model/view_transform.h"
+#include "drawing/view_transform.h"
+#include "grid/grid_geometry.h"
+#include "grid/settings.h"
+#include "grid/types.h"
 
 namespace orvane {
 

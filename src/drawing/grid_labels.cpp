@@ -1,5 +1,5 @@
 // One-character names of grid columns and rows, and their labels on the texture.
-#include "model/grid_labels.h"
+#include "drawing/grid_labels.h"
 
 #include <QFont>
 #include <QImage>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/grid_geometry.h"
+#include "grid/grid_geometry.h"
 
 class QImage;
 

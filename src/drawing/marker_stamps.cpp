@@ -1,5 +1,5 @@
 // Marker stamps: each shape and size painted once with QPainter and read back as spans.
-#include "model/marker_stamps.h"
+#include "drawing/marker_stamps.h"
 
 #include <cstdlib>
 #include <map>
@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-#include "model/draw_helpers.h"
+#include "drawing/draw_helpers.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "model/overlay_stamps.h"
+#include "drawing/overlay_stamps.h"
 
 namespace orvane {
 

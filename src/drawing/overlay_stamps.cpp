@@ -1,5 +1,5 @@
 // Overlay stamps: each shape painted once on a scratch picture and read back as spans.
-#include "model/overlay_stamps.h"
+#include "drawing/overlay_stamps.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "model/grid_labels.h"
+#include "drawing/grid_labels.h"
 
 namespace orvane {
 

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "model/grid_geometry.h"
+#include "grid/grid_geometry.h"
 
 namespace orvane {
 

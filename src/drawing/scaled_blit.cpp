@@ -1,5 +1,5 @@
 // Scaled drawing by a measured map: QPainter chooses the pixels once, plain copies repeat them.
-#include "model/scaled_blit.h"
+#include "drawing/scaled_blit.h"
 
 #include <algorithm>
 #include <array>

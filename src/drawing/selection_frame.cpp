@@ -1,5 +1,5 @@
 // The selection frame: hit test and drawing of its handles, and the transforms of a handle drag.
-#include "model/selection_frame.h"
+#include "drawing/selection_frame.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "model/draw_helpers.h"
-#include "model/rounding.h"
-#include "model/view_transform.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_transform.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 namespace {

@@ -5,9 +5,9 @@
 #include <array>
 #include <optional>
 
-#include "model/sculpt_data.h"
-#include "model/settings.h"
-#include "model/types.h"
+#include "grid/sculpt_data.h"
+#include "grid/settings.h"
+#include "grid/types.h"
 
 class QPainter;
 

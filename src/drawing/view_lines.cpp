@@ -1,4 +1,4 @@
-#include "model/view_lines.h"
+#include "drawing/view_lines.h"
 
 #include <algorithm>
 #include <cstdlib>

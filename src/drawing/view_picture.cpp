@@ -1,5 +1,5 @@
 // The view's picture: a composite kept between draws, scaled by QPainter's measured choice.
-#include "model/view_picture.h"
+#include "drawing/view_picture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include <QPainter>
 
-#include "model/scaled_blit.h"
+#include "drawing/scaled_blit.h"
 
 namespace orvane {
 

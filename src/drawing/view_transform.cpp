@@ -1,10 +1,10 @@
 // Mapping between model coordinates and 2D view pixels, marker sizes and hit squares.
-#include "model/view_transform.h"
+#include "drawing/view_transform.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/rounding.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

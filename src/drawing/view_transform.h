@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "model/heap_grid.h"
-#include "model/settings.h"
+#include "grid/heap_grid.h"
+#include "grid/settings.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 // Atomic writes: temporary files beside the targets, renamed into place once all are complete,
 // with hard-link backups of the files they replace so that a failed rename can be undone.
-#include "model/atomic_file.h"
+#include "files/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include "model/file_reading.h"
+#include "files/file_reading.h"
 
 namespace orvane {
 

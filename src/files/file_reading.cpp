@@ -1,5 +1,5 @@
 // Bounded reading of regular files, and the type check of a save's target.
-#include "model/file_reading.h"
+#include "files/file_reading.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 // The commit of a grid read from a file.
-#include "model/loaded_grid.h"
+#include "files/loaded_grid.h"
 
-#include "model/grid_ops.h"
-#include "model/types.h"
+#include "grid/grid_ops.h"
+#include "grid/types.h"
 
 namespace orvane {
 

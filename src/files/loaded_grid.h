@@ -1,9 +1,9 @@
 // Making a grid read from a file the model: the one commit every model reader ends with.
 #pragma once
 
-#include "model/grid_geometry.h"
-#include "model/heap_grid.h"
-#include "model/sculpt_data.h"
+#include "grid/grid_geometry.h"
+#include "grid/heap_grid.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

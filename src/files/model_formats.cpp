@@ -1,18 +1,18 @@
 // The format table and the readers and writers behind its rows.
-#include "modes/model_formats.h"
+#include "files/model_formats.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "model/file_names.h"
-#include "model/file_reading.h"
-#include "model/obj_export.h"
-#include "model/obj_import.h"
-#include "model/sculpt_map.h"
-#include "modes/bend_text.h"
-#include "modes/extrude_text.h"
-#include "modes/lathe_text.h"
-#include "modes/mode_text_load.h"
+#include "files/file_names.h"
+#include "files/file_reading.h"
+#include "files/mode_text/bend_text.h"
+#include "files/mode_text/extrude_text.h"
+#include "files/mode_text/lathe_text.h"
+#include "files/mode_text/mode_text_load.h"
+#include "files/obj_export.h"
+#include "files/obj_import.h"
+#include "files/sculpt_map.h"
 
 namespace orvane {
 

@@ -10,11 +10,11 @@
 
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/obj_export.h"
-#include "model/picture_io.h"
-#include "model/sculpt_data.h"
-#include "model/settings.h"
+#include "files/obj_export.h"
+#include "files/picture_io.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
+#include "grid/settings.h"
 
 namespace orvane {
 

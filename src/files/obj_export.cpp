@@ -1,6 +1,6 @@
 // Wavefront OBJ export: vertex, texture coordinate and face numbering per sculpt type.
-#include "model/file_names.h"
-#include "model/obj_export.h"
+#include "files/file_names.h"
+#include "files/obj_export.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "model/atomic_file.h"
-#include "model/sculpt_data.h"
+#include "files/atomic_file.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

@@ -1,23 +1,21 @@
 // Wavefront OBJ export: the grid as a mesh, its material file and its texture picture.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QByteArray>
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include <functional>
-
-#include "model/picture_io.h"
-#include "model/settings.h"
+#include "files/picture_io.h"
+#include "grid/grid_geometry.h"
+#include "grid/settings.h"
 
 namespace orvane {
 
 class TDeferredSave;
 
 struct TSculptData;
-struct TTextureSet;
 
 // Formats a number as "%1.8f" does in the C locale ("." whatever the user's locale);
 // a value that is not finite is written as 0.
@@ -60,13 +58,6 @@ struct TObjFileNames {
 using TTexturePicture = std::function<QByteArray(const QString& imageName, QString* reason)>;
 
 bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTexturePicture& texture, QString& name,
-               bool triangles, const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
-               TObjFileNames* written = nullptr, TDeferredSave* deferred = nullptr);
-
-// The painted pair of textures as that picture.
-TTexturePicture TexturePictureOf(const TTextureSet& textures);
-// ExportObj with the painted pair.
-bool ExportObj(const TSculptData& model, const TGridGeometry& grid, const TTextureSet& textures, QString& name,
                bool triangles, const TAppSettings& settings, const TWarnFunction& warn, QString* reason = nullptr,
                TObjFileNames* written = nullptr, TDeferredSave* deferred = nullptr);
 

@@ -1,7 +1,7 @@
 // Wavefront OBJ import: grid size from the texture coordinates, type from the vertex count.
-#include "model/obj_import.h"
+#include "files/obj_import.h"
 
-#include "model/loaded_grid.h"
+#include "files/loaded_grid.h"
 
 #include <algorithm>
 #include <array>
@@ -13,11 +13,11 @@
 
 #include <QFile>
 
-#include "model/file_reading.h"
-#include "model/grid_ops.h"
-#include "model/obj_export.h"
-#include "model/rounding.h"
-#include "model/sculpt_data.h"
+#include "files/file_reading.h"
+#include "files/obj_export.h"
+#include "grid/grid_ops.h"
+#include "grid/rounding.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

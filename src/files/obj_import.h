@@ -7,10 +7,10 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/loaded_grid.h"
-#include "model/heap_grid.h"
-#include "model/types.h"
+#include "files/loaded_grid.h"
+#include "grid/grid_geometry.h"
+#include "grid/heap_grid.h"
+#include "grid/types.h"
 
 namespace orvane {
 

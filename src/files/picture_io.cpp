@@ -1,14 +1,14 @@
-#include "model/picture_io.h"
+#include "files/picture_io.h"
 
 #include <cstring>
 
 #include <QFileInfo>
 
-#include "model/atomic_file.h"
-#include "model/file_names.h"
-#include "model/file_reading.h"
-#include "model/png_pixels.h"
-#include "model/tga_pixels.h"
+#include "files/atomic_file.h"
+#include "files/file_names.h"
+#include "files/file_reading.h"
+#include "files/png_pixels.h"
+#include "files/tga_pixels.h"
 
 namespace orvane {
 

@@ -8,8 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "model/pixels.h"
-#include "model/settings.h"
+#include "files/pixels.h"
+#include "grid/settings.h"
 
 namespace orvane {
 

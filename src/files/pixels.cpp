@@ -1,4 +1,4 @@
-#include "model/pixels.h"
+#include "files/pixels.h"
 
 namespace orvane {
 

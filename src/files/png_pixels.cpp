@@ -1,5 +1,5 @@
 // libpng encoder and decoder in memory; files are read and written whole by the callers.
-#include "model/png_pixels.h"
+#include "files/png_pixels.h"
 
 #include <png.h>
 

@@ -1,7 +1,7 @@
 // Sculpt map encoding: levels and conventions, painting the map, sampling it back.
-#include "model/sculpt_map.h"
+#include "files/sculpt_map.h"
 
-#include "model/loaded_grid.h"
+#include "files/loaded_grid.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 
 #include <QStringList>
 
-#include "model/rounding.h"
-#include "model/sculpt_data.h"
+#include "grid/rounding.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

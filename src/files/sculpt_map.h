@@ -5,12 +5,12 @@
 
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/heap_grid.h"
-#include "model/picture_io.h"
-#include "model/pixels.h"
-#include "model/settings.h"
-#include "model/types.h"
+#include "files/picture_io.h"
+#include "files/pixels.h"
+#include "grid/grid_geometry.h"
+#include "grid/heap_grid.h"
+#include "grid/settings.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 // Sculpt map files: the map written and read back through the PNG and TGA codecs.
-#include "model/picture_io.h"
-#include "model/sculpt_map.h"
+#include "files/picture_io.h"
+#include "files/sculpt_map.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // The settings table stored through QSettings in INI format.
-#include "app/settings_store.h"
+#include "files/settings_store.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <QSettings>
 #include <QStringList>
 
-#include "model/file_reading.h"
+#include "files/file_reading.h"
 
 namespace orvane {
 

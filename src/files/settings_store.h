@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "model/settings.h"
+#include "grid/settings.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // Truevision TGA 2.0: the RLE writer used for sculpt maps and textures, and a bounds-checked reader.
-#include "model/tga_pixels.h"
+#include "files/tga_pixels.h"
 
 #include <QList>
 

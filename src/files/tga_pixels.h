@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "model/pixels.h"
+#include "files/pixels.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // Aspect table and grid geometry.
-#include "model/grid_geometry.h"
+#include "grid/grid_geometry.h"
 
 #include <algorithm>
 #include <tuple>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 

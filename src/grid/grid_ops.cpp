@@ -1,11 +1,11 @@
 // Whole-grid operations over the used block.
-#include "model/grid_ops.h"
+#include "grid/grid_ops.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "model/rounding.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "model/types.h"
-#include "model/zeroed_table.h"
+#include "grid/types.h"
+#include "grid/zeroed_table.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // Mark tables: fill, pattern, invert, copy, count.
-#include "model/marks.h"
+#include "grid/marks.h"
 
 #include <algorithm>
 

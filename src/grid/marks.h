@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 

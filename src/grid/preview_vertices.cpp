@@ -1,8 +1,8 @@
 // Quantisation of the grid for the 3D preview.
-#include "model/preview_vertices.h"
+#include "grid/preview_vertices.h"
 
-#include "model/rounding.h"
-#include "model/sculpt_data.h"
+#include "grid/rounding.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 // The preview's copy of the grid, quantised to whole map levels.
 #pragma once
 
-#include "model/grid_geometry.h"
+#include "grid/grid_geometry.h"
 
 namespace orvane {
 

@@ -1,4 +1,4 @@
-#include "model/saved_shape.h"
+#include "grid/saved_shape.h"
 
 namespace orvane {
 

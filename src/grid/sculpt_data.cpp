@@ -1,11 +1,11 @@
 // Model-wide operations: reset, default shapes, stitching, selection summary, clamping.
-#include "model/sculpt_data.h"
+#include "grid/sculpt_data.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "model/marks.h"
-#include "model/preview_vertices.h"
+#include "grid/marks.h"
+#include "grid/preview_vertices.h"
 
 namespace orvane {
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "model/grid_geometry.h"
-#include "model/heap_grid.h"
-#include "model/types.h"
+#include "grid/grid_geometry.h"
+#include "grid/heap_grid.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // The settings table, its load and save orders, and the clamps.
-#include "model/settings.h"
+#include "grid/settings.h"
 
 #include <algorithm>
 #include <array>

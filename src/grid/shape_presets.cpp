@@ -1,9 +1,9 @@
-#include "modes/shape_presets.h"
+#include "grid/shape_presets.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "modes/side_split.h"
+#include "grid/side_split.h"
 
 namespace orvane {
 

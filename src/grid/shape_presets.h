@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
-#include "modes/side_split.h"
+#include "grid/side_split.h"
 
 #include <cmath>
 
-#include "model/rounding.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

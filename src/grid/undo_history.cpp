@@ -1,5 +1,5 @@
 // Snapshots and the undo ring.
-#include "model/undo_history.h"
+#include "grid/undo_history.h"
 
 namespace orvane {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
-#include "model/zeroed_table.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
+#include "grid/zeroed_table.h"
 
 namespace orvane {
 

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "model/file_names.h"
-#include "model/picture_io.h"
+#include "files/file_names.h"
+#include "files/picture_io.h"
 
 namespace orvane {
 

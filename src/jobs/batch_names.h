@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "modes/model_formats.h"
+#include "files/model_formats.h"
 
 namespace orvane {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "files/atomic_file.h"
 #include "jobs/job_args.h"
-#include "model/atomic_file.h"
 
 namespace orvane {
 

@@ -9,8 +9,8 @@
 
 #include "jobs/batch_run.h"
 #include "jobs/file_jobs.h"
-#include "model/image_files.h"
-#include "model/upload_checks.h"
+#include "pictures/image_files.h"
+#include "viewer/upload_checks.h"
 
 namespace orvane {
 

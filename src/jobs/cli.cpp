@@ -17,16 +17,16 @@
 #include <QFile>
 #include <QString>
 
-#include "model/atomic_file.h"
-#include "model/file_reading.h"
-#include "model/grid_geometry.h"
+#include "files/atomic_file.h"
+#include "files/file_reading.h"
+#include "files/model_formats.h"
+#include "files/sculpt_map.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
+#include "grid/settings.h"
 #include "jobs/batch_run.h"
 #include "jobs/file_jobs.h"
 #include "jobs/job_args.h"
-#include "model/sculpt_data.h"
-#include "model/sculpt_map.h"
-#include "model/settings.h"
-#include "modes/model_formats.h"
 
 namespace orvane {
 

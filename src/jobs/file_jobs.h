@@ -8,10 +8,10 @@
 
 #include <QString>
 
+#include "files/model_formats.h"
 #include "jobs/batch_run.h"
 #include "jobs/job_args.h"
 #include "jobs/job_kit.h"
-#include "modes/model_formats.h"
 
 namespace orvane {
 

@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 
-#include "model/picture_reader.h"
-#include "model/png_writer.h"
-#include "model/preview_texture.h"
+#include "pictures/picture_reader.h"
+#include "pictures/png_writer.h"
+#include "preview/preview_texture.h"
 
 namespace orvane {
 

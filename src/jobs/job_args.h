@@ -10,9 +10,9 @@
 
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
-#include "model/settings.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
+#include "grid/settings.h"
 
 namespace orvane {
 

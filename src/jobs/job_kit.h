@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/picture_io.h"
+#include "files/picture_io.h"
+#include "grid/grid_geometry.h"
 
 namespace orvane {
 

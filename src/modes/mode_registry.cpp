@@ -3,14 +3,14 @@
 
 #include <utility>
 
-#include "modes/bend.h"
-#include "modes/bend_torus.h"
-#include "modes/bitmap.h"
-#include "modes/clay.h"
-#include "modes/extrude.h"
-#include "modes/hoop.h"
-#include "modes/lathe.h"
-#include "modes/texture_mode.h"
+#include "modes/bend/bend.h"
+#include "modes/bend_torus/bend_torus.h"
+#include "modes/bitmap/bitmap.h"
+#include "modes/clay/clay.h"
+#include "modes/extrude/extrude.h"
+#include "modes/hoop/hoop.h"
+#include "modes/lathe/lathe.h"
+#include "modes/texture/texture_mode.h"
 
 namespace orvane {
 

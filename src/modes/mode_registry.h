@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "modes/mode_handlers.h"
+#include "modes/contract/mode_handlers.h"
 
 namespace orvane {
 

@@ -1,11 +1,11 @@
 // Whole-unit HSL for the colour picker.
-#include "model/hsl_colour.h"
+#include "pictures/hsl_colour.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "model/rounding.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 // Sculpt maps, textures and background pictures on disk: naming, saving, loading, lightening.
-#include "model/file_names.h"
-#include "model/image_files.h"
+#include "files/file_names.h"
+#include "pictures/image_files.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,11 @@
 
 #include <QFileInfo>
 
-#include "model/atomic_file.h"
-#include "model/lanczos.h"
-#include "model/picture_reader.h"
-#include "model/pixels_qimage.h"
-#include "model/rounding.h"
+#include "files/atomic_file.h"
+#include "grid/rounding.h"
+#include "pictures/lanczos.h"
+#include "pictures/picture_reader.h"
+#include "pictures/pixels_qimage.h"
 
 namespace orvane {
 

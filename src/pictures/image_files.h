@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QString>
 
-#include "model/picture_io.h"
-#include "model/pixels.h"
-#include "model/settings.h"
+#include "files/picture_io.h"
+#include "files/pixels.h"
+#include "grid/settings.h"
 
 namespace orvane {
 

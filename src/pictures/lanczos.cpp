@@ -1,5 +1,5 @@
 // Separable Lanczos-3 resampler: weights per output position, one pass per direction.
-#include "model/lanczos.h"
+#include "pictures/lanczos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Picture decoding: our TGA codec, Qt's readers for BMP/JPEG/PNG/GIF, stb_image for PSD.
-#include "model/picture_reader.h"
+#include "pictures/picture_reader.h"
 
 #include <climits>
 #include <cstdint>
@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "model/pixels_qimage.h"
-#include "model/tga_codec.h"
+#include "pictures/pixels_qimage.h"
+#include "pictures/tga_codec.h"
 
 // Only the PSD decoder of stb_image, private to this file.
 #define STB_IMAGE_IMPLEMENTATION

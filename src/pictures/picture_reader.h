@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QString>
 
-#include "model/image_files.h"
-#include "model/picture_io.h"
+#include "files/picture_io.h"
+#include "pictures/image_files.h"
 
 namespace orvane {
 

@@ -1,4 +1,4 @@
-#include "model/pixels_qimage.h"
+#include "pictures/pixels_qimage.h"
 
 #include <utility>
 

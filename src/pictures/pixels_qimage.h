@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "model/pixels.h"
+#include "files/pixels.h"
 
 namespace orvane {
 

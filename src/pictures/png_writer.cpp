@@ -1,8 +1,8 @@
 // PNG writing for QImage: the pixels go through the encoder in png_pixels.cpp.
-#include "model/png_writer.h"
+#include "pictures/png_writer.h"
 
-#include "model/pixels_qimage.h"
-#include "model/png_pixels.h"
+#include "files/png_pixels.h"
+#include "pictures/pixels_qimage.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 // Sculpt maps as QImage, for the editor's views and tests: the work is done on pixels.
-#include "model/picture_reader.h"
-#include "model/pixels_qimage.h"
-#include "model/sculpt_map_qimage.h"
+#include "pictures/picture_reader.h"
+#include "pictures/pixels_qimage.h"
+#include "pictures/sculpt_map_qimage.h"
 
 namespace orvane {
 

@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "model/image_files.h"
-#include "model/sculpt_map.h"
+#include "files/sculpt_map.h"
+#include "pictures/image_files.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 // The TGA codec for QImage: the pixels go through the codec in tga_pixels.cpp.
-#include "model/tga_codec.h"
+#include "pictures/tga_codec.h"
 
-#include "model/pixels_qimage.h"
+#include "pictures/pixels_qimage.h"
 
 namespace orvane {
 

@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QString>
 
-#include "model/image_files.h"
-#include "model/tga_pixels.h"
+#include "files/tga_pixels.h"
+#include "pictures/image_files.h"
 
 namespace orvane {
 

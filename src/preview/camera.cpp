@@ -1,5 +1,5 @@
 // Camera arithmetic of the 3D preview.
-#include "model/camera.h"
+#include "preview/camera.h"
 
 #include <algorithm>
 #include <cmath>

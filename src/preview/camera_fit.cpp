@@ -1,11 +1,11 @@
 // The fitted camera: the distance at which the bounding sphere touches the narrower side of the view.
-#include "model/camera_fit.h"
+#include "preview/camera_fit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/preview_mesh.h"
-#include "model/sculpt_data.h"
+#include "grid/sculpt_data.h"
+#include "preview/preview_mesh.h"
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
 // Framing the model: its bounding sphere as the preview shows it, and the camera that holds it.
 #pragma once
 
-#include "model/camera.h"
-#include "model/grid_geometry.h"
+#include "grid/grid_geometry.h"
+#include "preview/camera.h"
 
 namespace orvane {
 

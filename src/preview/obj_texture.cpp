@@ -1,7 +1,8 @@
 // The texture picture of an OBJ export from the painted textures.
-#include "model/obj_export.h"
-#include "model/png_writer.h"
-#include "model/preview_texture.h"
+#include "preview/obj_texture.h"
+
+#include "pictures/png_writer.h"
+#include "preview/preview_texture.h"
 
 namespace orvane {
 

@@ -1,11 +1,11 @@
 // Preview mesh: vertex order, mirrored positions, negative texture coordinates, smooth normals.
-#include "model/preview_mesh.h"
+#include "preview/preview_mesh.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
-#include "model/sculpt_data.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/grid_geometry.h"
-#include "model/types.h"
+#include "grid/grid_geometry.h"
+#include "grid/types.h"
 
 namespace orvane {
 

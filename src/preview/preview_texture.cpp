@@ -1,17 +1,17 @@
 // The texture pictures of the 3D preview.
-#include "model/preview_texture.h"
+#include "preview/preview_texture.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include <QPainter>
 
-#include "model/draw_helpers.h"
-#include "model/grid_labels.h"
-#include "model/lanczos.h"
-#include "model/overlay_stamps.h"
-#include "model/picture_reader.h"
-#include "model/sculpt_data.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/grid_labels.h"
+#include "drawing/overlay_stamps.h"
+#include "grid/sculpt_data.h"
+#include "pictures/lanczos.h"
+#include "pictures/picture_reader.h"
 
 namespace orvane {
 

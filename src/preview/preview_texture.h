@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-#include "model/grid_geometry.h"
+#include "grid/grid_geometry.h"
 
 namespace orvane {
 

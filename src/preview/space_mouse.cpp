@@ -1,5 +1,5 @@
 // Quantisation of 3D-mouse axes and the camera step they drive.
-#include "model/space_mouse.h"
+#include "preview/space_mouse.h"
 
 #include <algorithm>
 #include <cmath>

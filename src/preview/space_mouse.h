@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "model/camera.h"
-#include "model/settings.h"
+#include "grid/settings.h"
+#include "preview/camera.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // Pen strokes on the painted texture.
-#include "model/texture_paint.h"
+#include "preview/texture_paint.h"
 
 #include <algorithm>
 #include <cstring>

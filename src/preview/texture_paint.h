@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QRgb>
 
-#include "model/preview_texture.h"
+#include "preview/preview_texture.h"
 
 namespace orvane {
 

@@ -1,10 +1,10 @@
 // Upload checks: the viewer's meshes level by level, its placeholder, storage, facing, stitching.
-#include "model/upload_checks.h"
+#include "viewer/upload_checks.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/grid_geometry.h"
+#include "grid/grid_geometry.h"
 
 namespace orvane {
 

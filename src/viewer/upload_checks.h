@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QStringList>
 
-#include "model/types.h"
-#include "model/viewer_mesh.h"
+#include "grid/types.h"
+#include "viewer/viewer_mesh.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // The viewer's mesh of a sculpt map: its face grid per level and the pixels its points read.
-#include "model/viewer_mesh.h"
+#include "viewer/viewer_mesh.h"
 
 #include <algorithm>
 #include <cmath>

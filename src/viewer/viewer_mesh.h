@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
 // The viewer's mesh of the map as saved now, as a preview mesh in the model's units.
-#include "model/viewer_preview.h"
+#include "viewer/viewer_preview.h"
 
-#include "model/sculpt_data.h"
-#include "model/sculpt_map_qimage.h"
+#include "grid/sculpt_data.h"
+#include "pictures/sculpt_map_qimage.h"
 
 namespace orvane {
 

@@ -1,10 +1,10 @@
 // The preview of what the Second Life viewer shows at one level of detail.
 #pragma once
 
-#include "model/grid_geometry.h"
-#include "model/preview_mesh.h"
-#include "model/settings.h"
-#include "model/viewer_mesh.h"
+#include "grid/grid_geometry.h"
+#include "grid/settings.h"
+#include "preview/preview_mesh.h"
+#include "viewer/viewer_mesh.h"
 
 namespace orvane {
 

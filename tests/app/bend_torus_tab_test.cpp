@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dialogs/file_dialogs.h"
 #include "app/edit_image.h"
-#include "app/file_dialogs.h"
 #include "app/main_window.h"
-#include "window_test.h"
-#include "modes/bend_torus.h"
+#include "modes/bend_torus/bend_torus.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {

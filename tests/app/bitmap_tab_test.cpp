@@ -10,12 +10,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/dialogs/file_dialogs.h"
 #include "app/edit_image.h"
-#include "app/file_dialogs.h"
 #include "app/main_window.h"
-#include "window_test.h"
-#include "model/view_transform.h"
-#include "modes/bitmap.h"
+#include "drawing/view_transform.h"
+#include "modes/bitmap/bitmap.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {

@@ -12,12 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/dialogs/file_dialogs.h"
 #include "app/edit_image.h"
-#include "app/file_dialogs.h"
 #include "app/main_window.h"
-#include "window_test.h"
-#include "model/draw_helpers.h"
-#include "modes/clay.h"
+#include "drawing/draw_helpers.h"
+#include "modes/clay/clay.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/color_dialog.h"
-#include "app/colour_circle.h"
+#include "app/dialogs/color_dialog.h"
+#include "app/dialogs/colour_circle.h"
+#include "app/dialogs/setup_dialog.h"
 #include "app/edit_image.h"
-#include "app/setup_dialog.h"
-#include "model/sculpt_map_qimage.h"
+#include "pictures/sculpt_map_qimage.h"
 
 namespace orvane {
 namespace {

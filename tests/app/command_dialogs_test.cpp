@@ -5,10 +5,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/about_dialog.h"
-#include "app/edit_line_dialog.h"
-#include "app/sides_dialog.h"
-#include "model/marks.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/edit_line_dialog.h"
+#include "app/dialogs/sides_dialog.h"
+#include "grid/marks.h"
 
 namespace orvane {
 namespace {

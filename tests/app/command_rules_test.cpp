@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/command_rules.h"
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 namespace {

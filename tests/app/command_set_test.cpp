@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/edit_line_dialog.h"
+#include "app/dialogs/edit_line_dialog.h"
+#include "app/dialogs/sides_dialog.h"
 #include "app/main_window.h"
-#include "app/sides_dialog.h"
-#include "model/marks.h"
+#include "grid/marks.h"
 
 namespace orvane {
 namespace {

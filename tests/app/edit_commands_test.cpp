@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/dialogs/mirror_dialog.h"
+#include "app/dialogs/offset_dialog.h"
 #include "app/main_window.h"
-#include "app/mirror_dialog.h"
-#include "app/offset_dialog.h"
 
 namespace orvane {
 namespace {

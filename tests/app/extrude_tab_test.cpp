@@ -14,11 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dialogs/file_dialogs.h"
 #include "app/edit_image.h"
-#include "app/file_dialogs.h"
 #include "app/main_window.h"
-#include "window_test.h"
-#include "modes/extrude.h"
+#include "modes/extrude/extrude.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {

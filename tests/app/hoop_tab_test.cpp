@@ -15,13 +15,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/dialogs/file_dialogs.h"
 #include "app/edit_image.h"
-#include "app/file_dialogs.h"
 #include "app/main_window.h"
-#include "model/view_transform.h"
-#include "model/marks.h"
-#include "modes/extrude.h"
-#include "modes/hoop.h"
+#include "drawing/view_transform.h"
+#include "grid/marks.h"
+#include "modes/extrude/extrude.h"
+#include "modes/hoop/hoop.h"
 
 namespace orvane {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "app/edit_image.h"
 #include "app/main_window.h"
-#include "app/offscreen_render.h"
-#include "model/camera.h"
-#include "modes/lathe.h"
+#include "app/render/offscreen_render.h"
+#include "modes/lathe/lathe.h"
+#include "preview/camera.h"
 
 namespace orvane {
 namespace {

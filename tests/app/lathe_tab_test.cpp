@@ -9,7 +9,7 @@
 
 #include "app/edit_image.h"
 #include "app/main_window.h"
-#include "modes/lathe.h"
+#include "modes/lathe/lathe.h"
 
 namespace orvane {
 namespace {

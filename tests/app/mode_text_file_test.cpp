@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dialogs/file_dialogs.h"
 #include "app/edit_image.h"
-#include "app/file_dialogs.h"
 #include "app/main_window.h"
-#include "modes/extrude.h"
+#include "modes/extrude/extrude.h"
 
 namespace orvane {
 namespace {

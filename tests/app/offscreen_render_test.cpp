@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "app/offscreen_render.h"
-#include "model/sculpt_data.h"
+#include "app/render/offscreen_render.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 namespace {

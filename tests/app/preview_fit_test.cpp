@@ -10,12 +10,12 @@
 #include <numbers>
 #include <string>
 
-#include "app/offscreen_render.h"
-#include "app/preview_renderer.h"
-#include "model/camera_fit.h"
-#include "model/preview_vertices.h"
-#include "model/sculpt_data.h"
-#include "model/sculpt_map_qimage.h"
+#include "app/render/offscreen_render.h"
+#include "app/render/preview_renderer.h"
+#include "grid/preview_vertices.h"
+#include "grid/sculpt_data.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "preview/camera_fit.h"
 
 namespace orvane {
 namespace {

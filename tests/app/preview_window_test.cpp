@@ -20,10 +20,10 @@
 
 #include "app/edit_image.h"
 #include "app/main_window.h"
-#include "app/preview_renderer.h"
-#include "app/preview_view.h"
-#include "model/camera_fit.h"
-#include "model/view_transform.h"
+#include "app/render/preview_renderer.h"
+#include "app/render/preview_view.h"
+#include "drawing/view_transform.h"
+#include "preview/camera_fit.h"
 
 namespace orvane {
 namespace {

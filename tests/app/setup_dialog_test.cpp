@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/colour_circle.h"
-#include "app/setup_dialog.h"
+#include "app/dialogs/colour_circle.h"
+#include "app/dialogs/setup_dialog.h"
 
 namespace orvane {
 namespace {

@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/colour_circle.h"
+#include "app/dialogs/colour_circle.h"
+#include "app/dialogs/setup_dialog.h"
 #include "app/edit_image.h"
 #include "app/main_window.h"
-#include "app/preview_view.h"
-#include "app/setup_dialog.h"
+#include "app/render/preview_view.h"
 
 namespace orvane {
 namespace {

@@ -18,9 +18,9 @@
 #include <numbers>
 
 #include "app/main_window.h"
-#include "app/preview_view.h"
-#include "model/sculpt_data.h"
-#include "model/sculpt_map_qimage.h"
+#include "app/render/preview_view.h"
+#include "grid/sculpt_data.h"
+#include "pictures/sculpt_map_qimage.h"
 
 namespace orvane {
 namespace {

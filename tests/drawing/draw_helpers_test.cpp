@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/draw_helpers.h"
+#include "drawing/draw_helpers.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "model/grid_labels.h"
+#include "drawing/grid_labels.h"
 
 namespace orvane {
 namespace {

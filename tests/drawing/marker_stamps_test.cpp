@@ -7,8 +7,8 @@
 
 #include <QPainter>
 
-#include "model/draw_helpers.h"
-#include "model/marker_stamps.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/marker_stamps.h"
 
 namespace orvane {
 namespace {

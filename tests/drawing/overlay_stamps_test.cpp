@@ -5,11 +5,11 @@
 
 #include <QPainter>
 
-#include "model/draw_helpers.h"
-#include "model/grid_labels.h"
-#include "model/overlay_stamps.h"
-#include "model/preview_texture.h"
-#include "test_world.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/grid_labels.h"
+#include "drawing/overlay_stamps.h"
+#include "preview/preview_texture.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "model/selection_frame.h"
+#include "drawing/selection_frame.h"
 
 namespace orvane {
 namespace {

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/selection_frame.h"
+#include "drawing/selection_frame.h"
 
 namespace orvane {
 namespace {

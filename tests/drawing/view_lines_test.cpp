@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <random>
 
-#include "model/draw_helpers.h"
-#include "model/view_lines.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_lines.h"
 
 namespace orvane {
 namespace {

@@ -11,9 +11,9 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "model/draw_helpers.h"
-#include "model/rounding.h"
-#include "model/view_picture.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_picture.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/view_transform.h"
+#include "drawing/view_transform.h"
 
 namespace orvane {
 namespace {

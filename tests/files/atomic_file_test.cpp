@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "model/atomic_file.h"
-#include "model/image_files.h"
-#include "special_file_helpers.h"
+#include "files/atomic_file.h"
+#include "pictures/image_files.h"
+#include "support/special_file_helpers.h"
 
 namespace orvane {
 namespace {

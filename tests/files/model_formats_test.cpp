@@ -6,10 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "model/loaded_grid.h"
-#include "model/preview_texture.h"
-#include "modes/model_formats.h"
-#include "test_world.h"
+#include "files/loaded_grid.h"
+#include "files/model_formats.h"
+#include "preview/obj_texture.h"
+#include "preview/preview_texture.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

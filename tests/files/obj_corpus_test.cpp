@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "model/obj_export.h"
-#include "model/obj_import.h"
-#include "model/sculpt_data.h"
+#include "files/obj_export.h"
+#include "files/obj_import.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 namespace {

@@ -17,12 +17,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "model/image_files.h"
-#include "model/obj_export.h"
-#include "model/preview_texture.h"
-#include "model/rounding.h"
-#include "special_file_helpers.h"
-#include "test_world.h"
+#include "files/obj_export.h"
+#include "grid/rounding.h"
+#include "pictures/image_files.h"
+#include "preview/obj_texture.h"
+#include "preview/preview_texture.h"
+#include "support/special_file_helpers.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

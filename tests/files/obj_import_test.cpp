@@ -12,10 +12,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "model/obj_export.h"
-#include "model/obj_import.h"
-#include "model/preview_texture.h"
-#include "test_world.h"
+#include "files/obj_export.h"
+#include "files/obj_import.h"
+#include "preview/obj_texture.h"
+#include "preview/preview_texture.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

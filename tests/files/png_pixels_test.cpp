@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 
-#include "model/png_pixels.h"
+#include "files/png_pixels.h"
 
 namespace orvane {
 namespace {

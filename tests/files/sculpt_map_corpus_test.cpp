@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "model/sculpt_data.h"
-#include "model/sculpt_map_qimage.h"
+#include "grid/sculpt_data.h"
+#include "pictures/sculpt_map_qimage.h"
 
 namespace orvane {
 namespace {

@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "model/sculpt_data.h"
-#include "model/sculpt_map_qimage.h"
-#include "test_world.h"
+#include "grid/sculpt_data.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

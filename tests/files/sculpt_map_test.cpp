@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "model/rounding.h"
-#include "model/sculpt_data.h"
-#include "model/sculpt_map_qimage.h"
-#include "test_world.h"
+#include "grid/rounding.h"
+#include "grid/sculpt_data.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

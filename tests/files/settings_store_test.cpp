@@ -11,8 +11,8 @@
 #include <chrono>
 #include <functional>
 
-#include "app/settings_store.h"
-#include "special_file_helpers.h"
+#include "files/settings_store.h"
+#include "support/special_file_helpers.h"
 
 namespace orvane {
 namespace {

@@ -13,16 +13,17 @@
 
 #include <QTemporaryDir>
 
-#include "model/atomic_file.h"
-#include "model/file_reading.h"
-#include "model/image_files.h"
-#include "model/picture_reader.h"
-#include "model/preview_texture.h"
-#include "modes/bend_text.h"
-#include "modes/lathe_text.h"
-#include "modes/model_formats.h"
-#include "special_file_helpers.h"
-#include "test_world.h"
+#include "files/atomic_file.h"
+#include "files/file_reading.h"
+#include "files/mode_text/bend_text.h"
+#include "files/mode_text/lathe_text.h"
+#include "files/model_formats.h"
+#include "pictures/image_files.h"
+#include "pictures/picture_reader.h"
+#include "preview/obj_texture.h"
+#include "preview/preview_texture.h"
+#include "support/special_file_helpers.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

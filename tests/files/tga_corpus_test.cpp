@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "model/tga_codec.h"
+#include "pictures/tga_codec.h"
 
 namespace orvane {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/tga_codec.h"
+#include "pictures/tga_codec.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 // Grid geometry per aspect code, and the section cursors across aspect changes.
 #include <gtest/gtest.h>
 
-#include "model/grid_geometry.h"
+#include "grid/grid_geometry.h"
 
 namespace orvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <memory>
 
-#include "model/grid_ops.h"
-#include "test_world.h"
+#include "grid/grid_ops.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

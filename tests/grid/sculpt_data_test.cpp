@@ -5,9 +5,9 @@
 #include <limits>
 #include <memory>
 
-#include "model/marks.h"
-#include "model/sculpt_data.h"
-#include "test_world.h"
+#include "grid/marks.h"
+#include "grid/sculpt_data.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

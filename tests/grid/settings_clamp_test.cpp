@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "model/settings.h"
+#include "grid/settings.h"
 
 namespace orvane {
 namespace {

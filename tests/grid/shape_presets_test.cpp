@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "modes/shape_presets.h"
-#include "test_world.h"
+#include "grid/shape_presets.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

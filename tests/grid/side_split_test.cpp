@@ -1,4 +1,4 @@
-#include "modes/side_split.h"
+#include "grid/side_split.h"
 
 #include <numeric>
 #include <vector>

@@ -6,8 +6,8 @@
 #include <memory>
 #include <new>
 
-#include "model/undo_history.h"
-#include "test_world.h"
+#include "grid/undo_history.h"
+#include "support/test_world.h"
 
 // Counts allocations so the test can prove that a push allocates nothing.
 namespace {

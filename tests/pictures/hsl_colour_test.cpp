@@ -1,7 +1,7 @@
 // Whole-unit HSL of the colour picker: conversions both ways and the ring's hue angle.
 #include <gtest/gtest.h>
 
-#include "model/hsl_colour.h"
+#include "pictures/hsl_colour.h"
 
 namespace orvane {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "model/draw_helpers.h"
-#include "model/image_files.h"
-#include "model/tga_codec.h"
+#include "drawing/draw_helpers.h"
+#include "pictures/image_files.h"
+#include "pictures/tga_codec.h"
 
 namespace orvane {
 namespace {

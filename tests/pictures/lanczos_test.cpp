@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "model/lanczos.h"
+#include "pictures/lanczos.h"
 
 namespace orvane {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "model/picture_reader.h"
-#include "model/sculpt_map_qimage.h"
-#include "test_world.h"
+#include "pictures/picture_reader.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/tga_codec.h"
+#include "pictures/tga_codec.h"
 
 namespace orvane {
 namespace {

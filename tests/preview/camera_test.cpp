@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "model/camera.h"
-#include "model/space_mouse.h"
+#include "preview/camera.h"
+#include "preview/space_mouse.h"
 
 namespace orvane {
 namespace {

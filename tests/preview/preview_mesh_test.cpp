@@ -5,9 +5,9 @@
 #include <memory>
 #include <random>
 
-#include "model/preview_mesh.h"
-#include "model/sculpt_data.h"
-#include "test_world.h"
+#include "grid/sculpt_data.h"
+#include "preview/preview_mesh.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

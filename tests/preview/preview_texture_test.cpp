@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "model/preview_texture.h"
-#include "model/sculpt_data.h"
-#include "test_world.h"
+#include "grid/sculpt_data.h"
+#include "preview/preview_texture.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

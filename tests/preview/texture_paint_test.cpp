@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "model/texture_paint.h"
-#include "modes/texture_mode.h"
-#include "test_world.h"
+#include "modes/texture/texture_mode.h"
+#include "preview/texture_paint.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

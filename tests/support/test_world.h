@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "model/sculpt_data.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dialogs/file_dialogs.h"
 #include "app/edit_image.h"
-#include "app/file_dialogs.h"
 #include "app/main_window.h"
 
 namespace orvane {

@@ -3,8 +3,8 @@
 
 #include <QDir>
 
-#include "model/image_files.h"
-#include "model/upload_checks.h"
+#include "pictures/image_files.h"
+#include "viewer/upload_checks.h"
 
 namespace orvane {
 namespace {

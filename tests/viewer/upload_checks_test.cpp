@@ -7,12 +7,12 @@
 #include <functional>
 #include <numbers>
 
-#include "model/grid_ops.h"
-#include "model/image_files.h"
-#include "model/sculpt_data.h"
-#include "model/sculpt_map_qimage.h"
-#include "model/upload_checks.h"
-#include "test_world.h"
+#include "grid/grid_ops.h"
+#include "grid/sculpt_data.h"
+#include "pictures/image_files.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "support/test_world.h"
+#include "viewer/upload_checks.h"
 
 namespace orvane {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "model/sculpt_data.h"
-#include "model/sculpt_map_qimage.h"
-#include "model/viewer_mesh.h"
-#include "test_world.h"
+#include "grid/sculpt_data.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "support/test_world.h"
+#include "viewer/viewer_mesh.h"
 
 namespace orvane {
 namespace {

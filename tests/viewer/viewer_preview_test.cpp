@@ -1,11 +1,11 @@
 // The preview of the viewer's mesh: the ordinary preview where the viewer reads the same grid points.
 #include <gtest/gtest.h>
 
-#include "model/preview_mesh.h"
-#include "model/preview_vertices.h"
-#include "model/sculpt_map_qimage.h"
-#include "model/viewer_preview.h"
-#include "test_world.h"
+#include "grid/preview_vertices.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "preview/preview_mesh.h"
+#include "support/test_world.h"
+#include "viewer/viewer_preview.h"
 
 namespace orvane {
 namespace {

@@ -1,5 +1,5 @@
 // The Color Picker dialog.
-#include "app/color_dialog.h"
+#include "app/dialogs/color_dialog.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,8 +9,8 @@
 
 #include "app/edit_image.h"
 #include "app/widget_names.h"
-#include "model/rounding.h"
-#include "model/sculpt_map_qimage.h"
+#include "grid/rounding.h"
+#include "pictures/sculpt_map_qimage.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "model/hsl_colour.h"
+#include "pictures/hsl_colour.h"
 
 class QFrame;
 class QPushButton;

@@ -1,5 +1,5 @@
 // The pen colour circle of the Setup dialog.
-#include "app/colour_circle.h"
+#include "app/dialogs/colour_circle.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/edit_line_dialog.h"
+#include "app/dialogs/edit_line_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "model/grid_labels.h"
+#include "drawing/grid_labels.h"
 
 namespace orvane {
 

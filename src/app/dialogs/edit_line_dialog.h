@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-#include "model/grid_geometry.h"
-#include "modes/clay_lines.h"
+#include "grid/grid_geometry.h"
+#include "modes/contract/line_flags.h"
 
 class QListWidget;
 class QPushButton;

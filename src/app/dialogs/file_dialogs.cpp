@@ -1,5 +1,5 @@
 // Qt's file dialogs and message boxes behind the dialog seam.
-#include "app/file_dialogs.h"
+#include "app/dialogs/file_dialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // The symmetry-plane dialog with its drawn plane pictures.
-#include "app/mirror_dialog.h"
+#include "app/dialogs/mirror_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // Digits-only numeric edit.
-#include "app/num_edit.h"
+#include "app/dialogs/num_edit.h"
 
 #include <QRegularExpressionValidator>
 

@@ -1,5 +1,5 @@
 // The Offset dialog and its enabling rules.
-#include "app/offset_dialog.h"
+#include "app/dialogs/offset_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 // The Setup dialog and its mapping to the settings.
+#include "app/dialogs/setup_dialog.h"
 #include "app/widget_names.h"
-#include "app/setup_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +13,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/color_dialog.h"
-#include "app/colour_circle.h"
-#include "model/rounding.h"
+#include "app/dialogs/color_dialog.h"
+#include "app/dialogs/colour_circle.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "model/settings.h"
+#include "grid/settings.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,11 +1,11 @@
-#include "app/sides_dialog.h"
+#include "app/dialogs/sides_dialog.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/grid_labels.h"
+#include "drawing/grid_labels.h"
 
 namespace orvane {
 

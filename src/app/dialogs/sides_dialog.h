@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-#include "model/grid_geometry.h"
-#include "model/types.h"
+#include "grid/grid_geometry.h"
+#include "grid/types.h"
 
 class QListWidget;
 class QListWidgetItem;

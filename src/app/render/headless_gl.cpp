@@ -1,6 +1,6 @@
 // Rendering with no X server: Mesa's surfaceless EGL platform needs no window system, and
 // Qt's eglfs platform drives it once told there is no framebuffer device to measure.
-#include "app/headless_gl.h"
+#include "app/render/headless_gl.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

@@ -1,12 +1,12 @@
 // Offscreen OpenGL: a context on an offscreen surface drawing into a framebuffer object.
-#include "app/offscreen_render.h"
+#include "app/render/offscreen_render.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
-#include "app/preview_renderer.h"
-#include "model/sculpt_data.h"
+#include "app/render/preview_renderer.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

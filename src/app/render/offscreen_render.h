@@ -7,9 +7,9 @@
 #include <QSize>
 #include <QString>
 
-#include "model/camera.h"
-#include "model/grid_geometry.h"
-#include "model/preview_texture.h"
+#include "grid/grid_geometry.h"
+#include "preview/camera.h"
+#include "preview/preview_texture.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 // The preview's OpenGL drawing: shaders, buffers, the repeating texture and the camera.
-#include "app/preview_renderer.h"
+#include "app/render/preview_renderer.h"
 
-#include "model/camera_fit.h"
+#include "preview/camera_fit.h"
 
 namespace orvane {
 

@@ -7,8 +7,8 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 
-#include "model/camera.h"
-#include "model/preview_mesh.h"
+#include "preview/camera.h"
+#include "preview/preview_mesh.h"
 
 namespace orvane {
 

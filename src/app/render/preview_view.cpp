@@ -1,5 +1,5 @@
 // The 3D preview widget: the renderer in a QOpenGLWidget, turned by the mouse.
-#include "app/preview_view.h"
+#include "app/render/preview_view.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QOpenGLWidget>
 
-#include "app/preview_renderer.h"
-#include "model/camera.h"
-#include "model/camera_fit.h"
-#include "model/preview_mesh.h"
+#include "app/render/preview_renderer.h"
+#include "preview/camera.h"
+#include "preview/camera_fit.h"
+#include "preview/preview_mesh.h"
 
 namespace orvane {
 

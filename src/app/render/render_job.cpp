@@ -1,5 +1,5 @@
 // The render job: the 3D preview of a sculpt map drawn into a PNG, with no window.
-#include "app/render_job.h"
+#include "app/render/render_job.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,19 +15,19 @@
 #include <QImage>
 #include <QString>
 
-#include "app/headless_gl.h"
-#include "app/offscreen_render.h"
+#include "app/render/headless_gl.h"
+#include "app/render/offscreen_render.h"
+#include "files/atomic_file.h"
+#include "files/model_formats.h"
 #include "jobs/batch_names.h"
 #include "jobs/batch_run.h"
 #include "jobs/cli.h"
 #include "jobs/full_kit.h"
 #include "jobs/job_args.h"
-#include "model/atomic_file.h"
-#include "model/camera.h"
-#include "model/camera_fit.h"
-#include "model/preview_texture.h"
-#include "model/sculpt_map_qimage.h"
-#include "modes/model_formats.h"
+#include "pictures/sculpt_map_qimage.h"
+#include "preview/camera.h"
+#include "preview/camera_fit.h"
+#include "preview/preview_texture.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // spacenavd client: keeps the latest motion and button state.
-#include "app/space_mouse_device.h"
+#include "app/render/space_mouse_device.h"
 
 #include <QSocketNotifier>
 

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "model/space_mouse.h"
+#include "preview/space_mouse.h"
 
 class QSocketNotifier;
 

@@ -1,4 +1,4 @@
-#include "modes/bend_text.h"
+#include "files/mode_text/bend_text.h"
 
 #include <array>
 #include <vector>
@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "model/atomic_file.h"
-#include "model/file_reading.h"
-#include "model/text_lines.h"
-#include "model/types.h"
+#include "files/atomic_file.h"
+#include "files/file_reading.h"
+#include "files/mode_text/text_lines.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -6,10 +6,10 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/heap_grid.h"
-#include "model/picture_io.h"
-#include "model/settings.h"
+#include "files/picture_io.h"
+#include "grid/grid_geometry.h"
+#include "grid/heap_grid.h"
+#include "grid/settings.h"
 
 namespace orvane {
 

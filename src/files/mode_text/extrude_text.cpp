@@ -1,15 +1,15 @@
 // EXTRUDE text data: the bottom cap written in levels, read back as the exact inverse into scratch
 // points, and the whole grid built from the cap.
-#include "modes/extrude_text.h"
+#include "files/mode_text/extrude_text.h"
 
 #include <array>
 #include <vector>
 
-#include "model/atomic_file.h"
-#include "model/file_names.h"
-#include "model/file_reading.h"
-#include "model/text_lines.h"
-#include "model/types.h"
+#include "files/atomic_file.h"
+#include "files/file_names.h"
+#include "files/file_reading.h"
+#include "files/mode_text/text_lines.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // LATHE text data: writer and reader of the profile file, and revolving the read profile.
-#include "modes/lathe_text.h"
+#include "files/mode_text/lathe_text.h"
 
 #include <array>
 #include <charconv>
@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "model/atomic_file.h"
-#include "model/file_reading.h"
-#include "model/types.h"
+#include "files/atomic_file.h"
+#include "files/file_reading.h"
+#include "grid/types.h"
 
 namespace orvane {
 

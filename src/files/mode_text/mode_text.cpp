@@ -1,11 +1,11 @@
 // Recognising mode text files and fitting what they build into the unit cube.
-#include "model/mode_text.h"
+#include "files/mode_text/mode_text.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "model/text_lines.h"
-#include "model/types.h"
+#include "files/mode_text/text_lines.h"
+#include "grid/types.h"
 
 namespace orvane {
 

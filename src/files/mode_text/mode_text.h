@@ -3,8 +3,8 @@
 
 #include <QByteArrayView>
 
-#include "model/grid_geometry.h"
-#include "model/heap_grid.h"
+#include "grid/grid_geometry.h"
+#include "grid/heap_grid.h"
 
 namespace orvane {
 

@@ -1,13 +1,13 @@
 // Mode text loading: one reader per marker, all committed the same way.
-#include "modes/mode_text_load.h"
+#include "files/mode_text/mode_text_load.h"
 
-#include "model/file_reading.h"
-#include "model/loaded_grid.h"
-#include "model/types.h"
-#include "modes/bend_text.h"
-#include "modes/extrude_text.h"
-#include "modes/lathe_text.h"
-#include "modes/shape_presets.h"
+#include "files/file_reading.h"
+#include "files/loaded_grid.h"
+#include "files/mode_text/bend_text.h"
+#include "files/mode_text/extrude_text.h"
+#include "files/mode_text/lathe_text.h"
+#include "grid/shape_presets.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -4,10 +4,10 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/heap_grid.h"
-#include "model/mode_text.h"
-#include "model/sculpt_data.h"
+#include "files/mode_text/mode_text.h"
+#include "grid/grid_geometry.h"
+#include "grid/heap_grid.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

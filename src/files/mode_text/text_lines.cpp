@@ -1,4 +1,4 @@
-#include "model/text_lines.h"
+#include "files/mode_text/text_lines.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QString>
 
-#include "model/selection_frame.h"
-#include "modes/bend_profiles.h"
-#include "modes/bend_rows.h"
-#include "modes/mode_handlers.h"
+#include "drawing/selection_frame.h"
+#include "modes/bend/bend_profiles.h"
+#include "modes/bend/bend_rows.h"
+#include "modes/contract/mode_handlers.h"
 
 namespace orvane {
 

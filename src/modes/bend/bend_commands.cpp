@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/grid_ops.h"
-#include "modes/bend.h"
-#include "modes/shape_presets.h"
+#include "grid/grid_ops.h"
+#include "grid/shape_presets.h"
+#include "modes/bend/bend.h"
 
 namespace orvane {
 

@@ -1,4 +1,4 @@
-#include "modes/bend_profiles.h"
+#include "modes/bend/bend_profiles.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -1,11 +1,11 @@
-#include "modes/bend_rows.h"
+#include "modes/bend/bend_rows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "model/rounding.h"
-#include "modes/rung_carry.h"
+#include "grid/rounding.h"
+#include "modes/shared/rung_carry.h"
 
 namespace orvane {
 

@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
-#include "model/settings.h"
-#include "modes/bend_profiles.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
+#include "grid/settings.h"
+#include "modes/bend/bend_profiles.h"
 
 namespace orvane {
 

@@ -1,10 +1,10 @@
 // BendTorus mode state: the view mapping, the read-out and the background picture.
-#include "modes/bend_torus.h"
+#include "modes/bend_torus/bend_torus.h"
 
 
-#include "model/draw_helpers.h"
-#include "model/view_transform.h"
-#include "modes/section_cursor.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_transform.h"
+#include "modes/shared/section_cursor.h"
 
 namespace orvane {
 

@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QString>
 
-#include "model/selection_frame.h"
-#include "modes/bend_torus_columns.h"
-#include "modes/mode_handlers.h"
+#include "drawing/selection_frame.h"
+#include "modes/bend_torus/bend_torus_columns.h"
+#include "modes/contract/mode_handlers.h"
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
-#include "modes/bend_torus_columns.h"
+#include "modes/bend_torus/bend_torus_columns.h"
 
 #include <numbers>
 
-#include "modes/rung_carry.h"
+#include "modes/shared/rung_carry.h"
 
 namespace orvane {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
-#include "model/settings.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
+#include "grid/settings.h"
 
 namespace orvane {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/grid_ops.h"
-#include "modes/bend_torus.h"
-#include "modes/shape_presets.h"
+#include "grid/grid_ops.h"
+#include "grid/shape_presets.h"
+#include "modes/bend_torus/bend_torus.h"
 
 namespace orvane {
 

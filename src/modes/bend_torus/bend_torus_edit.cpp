@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/grid_ops.h"
-#include "model/view_transform.h"
-#include "modes/bend_torus.h"
+#include "drawing/view_transform.h"
+#include "grid/grid_ops.h"
+#include "modes/bend_torus/bend_torus.h"
 
 namespace orvane {
 

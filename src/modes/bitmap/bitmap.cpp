@@ -1,13 +1,13 @@
 // Bitmap mode: the cell table's geometry, the band selection with its seam rules, the
 // read-out and the commands.
-#include "modes/bitmap.h"
+#include "modes/bitmap/bitmap.h"
 
 #include <algorithm>
 
-#include "model/grid_ops.h"
-#include "model/view_transform.h"
-#include "modes/bitmap_points.h"
-#include "modes/clay_runs.h"
+#include "drawing/view_transform.h"
+#include "grid/grid_ops.h"
+#include "modes/bitmap/bitmap_points.h"
+#include "modes/shared/line_runs.h"
 
 namespace orvane {
 

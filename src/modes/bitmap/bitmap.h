@@ -5,8 +5,8 @@
 
 #include <QImage>
 
-#include "modes/bitmap_clip.h"
-#include "modes/mode_handlers.h"
+#include "modes/bitmap/bitmap_clip.h"
+#include "modes/contract/mode_handlers.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // Copy and paste of vertex blocks in the Bitmap mode.
-#include "modes/bitmap_clip.h"
+#include "modes/bitmap/bitmap_clip.h"
 
 #include <algorithm>
 

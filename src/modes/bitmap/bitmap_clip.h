@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

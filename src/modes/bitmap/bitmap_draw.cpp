@@ -4,12 +4,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "model/draw_helpers.h"
-#include "model/grid_labels.h"
-#include "model/marks.h"
-#include "model/rounding.h"
-#include "model/view_transform.h"
-#include "modes/bitmap.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/grid_labels.h"
+#include "drawing/view_transform.h"
+#include "grid/marks.h"
+#include "grid/rounding.h"
+#include "modes/bitmap/bitmap.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // Numeric point edits of the Bitmap mode.
-#include "modes/bitmap_points.h"
+#include "modes/bitmap/bitmap_points.h"
 
 namespace orvane {
 

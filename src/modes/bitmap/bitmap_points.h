@@ -1,8 +1,8 @@
 // The Bitmap mode's numeric point edits: nudging and setting the selected vertices by map levels.
 #pragma once
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

@@ -1,14 +1,14 @@
 // CLAY mode state: the view planes and their mappings, the read-out, the line flags and the
 // background pictures, one per plane.
-#include "modes/clay.h"
+#include "modes/clay/clay.h"
 
 #include <exception>
 
-#include "model/draw_helpers.h"
-#include "model/image_files.h"
-#include "model/lanczos.h"
-#include "model/rounding.h"
-#include "model/view_transform.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_transform.h"
+#include "grid/rounding.h"
+#include "pictures/image_files.h"
+#include "pictures/lanczos.h"
 
 namespace orvane {
 

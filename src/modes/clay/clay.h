@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QString>
 
-#include "model/selection_frame.h"
-#include "modes/clay_lines.h"
-#include "modes/mode_handlers.h"
+#include "drawing/selection_frame.h"
+#include "modes/contract/line_flags.h"
+#include "modes/contract/mode_handlers.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "modes/clay.h"
-#include "modes/clay_runs.h"
+#include "modes/clay/clay.h"
+#include "modes/shared/line_runs.h"
 
 namespace orvane {
 

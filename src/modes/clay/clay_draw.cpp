@@ -7,12 +7,12 @@
 
 #include <QPainter>
 
-#include "model/draw_helpers.h"
-#include "model/marker_stamps.h"
-#include "model/marks.h"
-#include "model/view_lines.h"
-#include "model/view_transform.h"
-#include "modes/clay.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/marker_stamps.h"
+#include "drawing/view_lines.h"
+#include "drawing/view_transform.h"
+#include "grid/marks.h"
+#include "modes/clay/clay.h"
 
 namespace orvane {
 

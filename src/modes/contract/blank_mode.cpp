@@ -1,5 +1,5 @@
 // The do-nothing modes.
-#include "modes/mode_handlers.h"
+#include "modes/contract/mode_handlers.h"
 
 namespace orvane {
 

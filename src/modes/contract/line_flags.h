@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 // a mode without the operation returns false and the window then records nothing.
 #pragma once
 
-#include "model/sculpt_data.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

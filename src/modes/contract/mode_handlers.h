@@ -9,14 +9,14 @@
 #include <QRect>
 #include <QString>
 
-#include "model/grid_geometry.h"
-#include "model/preview_texture.h"
-#include "model/sculpt_data.h"
-#include "model/settings.h"
-#include "model/texture_paint.h"
-#include "modes/clay_lines.h"
-#include "modes/mode_commands.h"
-#include "modes/mode_traits.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
+#include "grid/settings.h"
+#include "modes/contract/line_flags.h"
+#include "modes/contract/mode_commands.h"
+#include "modes/contract/mode_traits.h"
+#include "preview/preview_texture.h"
+#include "preview/texture_paint.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "modes/edit_mode.h"
+#include "modes/contract/edit_mode.h"
 
 namespace orvane {
 

@@ -1,13 +1,13 @@
 // EXTRUDE mode state: the section cursor and its marks, the view mapping, the read-out and
 // the background picture.
-#include "modes/extrude.h"
+#include "modes/extrude/extrude.h"
 
 #include <algorithm>
 
-#include "model/draw_helpers.h"
-#include "model/marks.h"
-#include "model/view_transform.h"
-#include "modes/section_cursor.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_transform.h"
+#include "grid/marks.h"
+#include "modes/shared/section_cursor.h"
 
 namespace orvane {
 

@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QString>
 
-#include "model/selection_frame.h"
-#include "model/types.h"
-#include "modes/mode_handlers.h"
+#include "drawing/selection_frame.h"
+#include "grid/types.h"
+#include "modes/contract/mode_handlers.h"
 
 namespace orvane {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/grid_ops.h"
-#include "modes/extrude.h"
-#include "modes/extrude_shapes.h"
-#include "modes/row_twist.h"
-#include "modes/side_smooth.h"
+#include "grid/grid_ops.h"
+#include "modes/extrude/extrude.h"
+#include "modes/extrude/extrude_shapes.h"
+#include "modes/shared/row_twist.h"
+#include "modes/shared/side_smooth.h"
 
 namespace orvane {
 

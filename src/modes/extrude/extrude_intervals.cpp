@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "modes/extrude.h"
+#include "modes/extrude/extrude.h"
 
 namespace orvane {
 

@@ -1,12 +1,12 @@
 // EXTRUDE shape commands: the section pillars, Fill Pillar and the cap optimisation.
-#include "modes/extrude_shapes.h"
+#include "modes/extrude/extrude_shapes.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "modes/extrude.h"
-#include "modes/side_split.h"
+#include "grid/side_split.h"
+#include "modes/extrude/extrude.h"
 
 namespace orvane {
 

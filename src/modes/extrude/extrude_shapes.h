@@ -1,8 +1,8 @@
 // Shapes the EXTRUDE mode lends to every tab.
 #pragma once
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

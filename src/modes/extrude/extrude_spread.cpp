@@ -2,8 +2,8 @@
 // and the spreading of the moved section points to the linked rows.
 #include <cmath>
 
-#include "model/settings.h"
-#include "modes/extrude.h"
+#include "grid/settings.h"
+#include "modes/extrude/extrude.h"
 
 namespace orvane {
 

@@ -1,12 +1,12 @@
 // HOOP mode state: the view plane, the row cursor, its marks, the read-out and the background.
-#include "modes/hoop.h"
+#include "modes/hoop/hoop.h"
 
 #include <algorithm>
 
-#include "model/draw_helpers.h"
-#include "model/marks.h"
-#include "model/view_transform.h"
-#include "modes/section_cursor.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_transform.h"
+#include "grid/marks.h"
+#include "modes/shared/section_cursor.h"
 
 namespace orvane {
 

@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QString>
 
-#include "model/selection_frame.h"
-#include "modes/hoop_plane.h"
-#include "modes/mode_handlers.h"
+#include "drawing/selection_frame.h"
+#include "modes/contract/mode_handlers.h"
+#include "modes/hoop/hoop_plane.h"
 
 namespace orvane {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/grid_ops.h"
-#include "modes/hoop.h"
+#include "grid/grid_ops.h"
+#include "modes/hoop/hoop.h"
 
 namespace orvane {
 

@@ -6,14 +6,14 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "model/draw_helpers.h"
-#include "model/marker_stamps.h"
-#include "model/marks.h"
-#include "model/rounding.h"
-#include "model/view_lines.h"
-#include "model/view_picture.h"
-#include "model/view_transform.h"
-#include "modes/hoop.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/marker_stamps.h"
+#include "drawing/view_lines.h"
+#include "drawing/view_picture.h"
+#include "drawing/view_transform.h"
+#include "grid/marks.h"
+#include "grid/rounding.h"
+#include "modes/hoop/hoop.h"
 
 namespace orvane {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/grid_ops.h"
-#include "model/view_transform.h"
-#include "modes/hoop.h"
+#include "drawing/view_transform.h"
+#include "grid/grid_ops.h"
+#include "modes/hoop/hoop.h"
 
 namespace orvane {
 

@@ -1,11 +1,11 @@
 // The HOOP view plane.
-#include "modes/hoop_plane.h"
+#include "modes/hoop/hoop_plane.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "model/rounding.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

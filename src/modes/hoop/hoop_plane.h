@@ -1,7 +1,7 @@
 // The HOOP view plane: the vertical plane through one row's rung, seen face on.
 #pragma once
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 

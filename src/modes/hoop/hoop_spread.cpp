@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "model/settings.h"
-#include "modes/hoop.h"
+#include "grid/settings.h"
+#include "modes/hoop/hoop.h"
 
 namespace orvane {
 

@@ -1,15 +1,15 @@
 // LATHE mode state: the view mapping, fitting the view to the profile, the read-out and the background.
-#include "modes/lathe.h"
+#include "modes/lathe/lathe.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "model/draw_helpers.h"
-#include "model/marks.h"
-#include "model/rounding.h"
-#include "model/view_transform.h"
-#include "modes/section_cursor.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_transform.h"
+#include "grid/marks.h"
+#include "grid/rounding.h"
+#include "modes/shared/section_cursor.h"
 
 namespace orvane {
 

@@ -8,10 +8,10 @@
 #include <QImage>
 #include <QString>
 
-#include "model/selection_frame.h"
-#include "model/types.h"
-#include "modes/lathe_text.h"
-#include "modes/mode_handlers.h"
+#include "drawing/selection_frame.h"
+#include "files/mode_text/lathe_text.h"
+#include "grid/types.h"
+#include "modes/contract/mode_handlers.h"
 
 class QPainter;
 

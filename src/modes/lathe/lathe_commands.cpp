@@ -1,9 +1,9 @@
 // LATHE menu commands: which operation runs, and the revolve, clamp and recount that end it.
 #include <cmath>
 
-#include "model/grid_ops.h"
-#include "modes/lathe.h"
-#include "modes/row_twist.h"
+#include "grid/grid_ops.h"
+#include "modes/lathe/lathe.h"
+#include "modes/shared/row_twist.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "modes/lathe.h"
+#include "modes/lathe/lathe.h"
 
 namespace orvane {
 

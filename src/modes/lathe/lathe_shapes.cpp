@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "modes/lathe.h"
-#include "modes/side_split.h"
+#include "grid/side_split.h"
+#include "modes/lathe/lathe.h"
 
 namespace orvane {
 

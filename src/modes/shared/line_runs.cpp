@@ -1,5 +1,5 @@
 // Selected-line detection and the even spacing of a selected run.
-#include "modes/clay_runs.h"
+#include "modes/shared/line_runs.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 // The row twist shared by the EXTRUDE and LATHE tabs.
-#include "modes/row_twist.h"
+#include "modes/shared/row_twist.h"
 
 #include <algorithm>
 #include <cmath>

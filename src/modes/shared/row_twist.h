@@ -1,8 +1,8 @@
 // The row twist of the sweeping modes: rows turned about the Z axis by growing angles.
 #pragma once
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
 
 namespace orvane {
 

@@ -1,4 +1,4 @@
-#include "modes/rung_carry.h"
+#include "modes/shared/rung_carry.h"
 
 #include <cmath>
 

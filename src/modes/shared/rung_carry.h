@@ -2,7 +2,7 @@
 // bending modes (BEND rows, BendTorus columns).
 #pragma once
 
-#include "model/types.h"
+#include "grid/types.h"
 
 namespace orvane {
 

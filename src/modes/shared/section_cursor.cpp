@@ -1,8 +1,8 @@
 // Section cursor stepping, labels and the mirrored read-out.
-#include "modes/section_cursor.h"
+#include "modes/shared/section_cursor.h"
 
-#include "model/grid_labels.h"
-#include "model/rounding.h"
+#include "drawing/grid_labels.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

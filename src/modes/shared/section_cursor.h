@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "model/grid_geometry.h"
-#include "model/settings.h"
-#include "modes/mode_traits.h"
+#include "grid/grid_geometry.h"
+#include "grid/settings.h"
+#include "modes/contract/mode_traits.h"
 
 namespace orvane {
 

@@ -1,9 +1,9 @@
 // Side smoothing of the free rows between the linked ones.
-#include "modes/side_smooth.h"
+#include "modes/shared/side_smooth.h"
 
 #include <vector>
 
-#include "model/rounding.h"
+#include "grid/rounding.h"
 
 namespace orvane {
 

@@ -2,9 +2,9 @@
 // rows rebuilt from the linked ones, column by column.
 #pragma once
 
-#include "model/grid_geometry.h"
-#include "model/sculpt_data.h"
-#include "model/types.h"
+#include "grid/grid_geometry.h"
+#include "grid/sculpt_data.h"
+#include "grid/types.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 // Texture tab: showing the painted texture and painting on it.
-#include "modes/texture_mode.h"
+#include "modes/texture/texture_mode.h"
 
-#include "model/sculpt_map_qimage.h"
+#include "pictures/sculpt_map_qimage.h"
 
 namespace orvane {
 

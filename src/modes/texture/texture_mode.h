@@ -3,8 +3,8 @@
 
 #include <QRect>
 
-#include "model/texture_paint.h"
-#include "modes/mode_handlers.h"
+#include "modes/contract/mode_handlers.h"
+#include "preview/texture_paint.h"
 
 namespace orvane {
 

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "modes/bend_text.h"
-#include "modes/shape_presets.h"
-#include "test_world.h"
+#include "files/mode_text/bend_text.h"
+#include "grid/shape_presets.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "modes/extrude_text.h"
-#include "test_world.h"
+#include "files/mode_text/extrude_text.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

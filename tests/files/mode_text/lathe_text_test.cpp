@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "lathe_world.h"
+#include "modes/lathe/lathe_world.h"
 
 namespace orvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "modes/mode_text_load.h"
-#include "test_world.h"
+#include "files/mode_text/mode_text_load.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "model/mode_text.h"
-#include "modes/mode_text_load.h"
-#include "test_world.h"
+#include "files/mode_text/mode_text.h"
+#include "files/mode_text/mode_text_load.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "bend_world.h"
-#include "model/draw_helpers.h"
-#include "model/view_transform.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_transform.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "modes/bend_profiles.h"
+#include "modes/bend/bend_profiles.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bend_world.h"
-#include "modes/bend_rows.h"
+#include "modes/bend/bend_rows.h"
 
 namespace orvane {
 namespace {

@@ -1,8 +1,8 @@
 // A BEND test world: the model, its geometry, settings, view choices and the mode on them.
 #pragma once
 
-#include "modes/bend.h"
-#include "test_world.h"
+#include "modes/bend/bend.h"
+#include "support/test_world.h"
 
 namespace orvane {
 

@@ -10,7 +10,7 @@
 #include <QImage>
 
 #include "modes/mode_registry.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bend_torus_world.h"
-#include "modes/shape_presets.h"
+#include "grid/shape_presets.h"
 
 namespace orvane {
 namespace {

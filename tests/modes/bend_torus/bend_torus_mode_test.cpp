@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "bend_torus_world.h"
-#include "model/draw_helpers.h"
-#include "model/view_transform.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_transform.h"
 
 namespace orvane {
 namespace {

@@ -1,8 +1,8 @@
 // A BendTorus test world: a TORUS model, its geometry, settings and the mode on them.
 #pragma once
 
-#include "modes/bend_torus.h"
-#include "test_world.h"
+#include "modes/bend_torus/bend_torus.h"
+#include "support/test_world.h"
 
 namespace orvane {
 

@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "model/view_transform.h"
-#include "modes/bitmap.h"
-#include "test_world.h"
+#include "drawing/view_transform.h"
+#include "modes/bitmap/bitmap.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "clay_world.h"
-#include "model/draw_helpers.h"
-#include "model/view_transform.h"
+#include "drawing/draw_helpers.h"
+#include "drawing/view_transform.h"
 
 namespace orvane {
 namespace {

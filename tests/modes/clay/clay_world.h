@@ -1,8 +1,8 @@
 // A CLAY test world: the model, its geometry, settings and the mode on them, in one plane.
 #pragma once
 
-#include "modes/clay.h"
-#include "test_world.h"
+#include "modes/clay/clay.h"
+#include "support/test_world.h"
 
 namespace orvane {
 

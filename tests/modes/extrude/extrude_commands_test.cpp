@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "extrude_world.h"
-#include "modes/extrude_shapes.h"
-#include "modes/row_twist.h"
-#include "modes/side_smooth.h"
-#include "modes/side_split.h"
+#include "grid/side_split.h"
+#include "modes/extrude/extrude_shapes.h"
+#include "modes/shared/row_twist.h"
+#include "modes/shared/side_smooth.h"
 
 namespace orvane {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "extrude_world.h"
-#include "model/marks.h"
+#include "grid/marks.h"
 
 namespace orvane {
 namespace {

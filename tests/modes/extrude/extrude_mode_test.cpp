@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "drawing/view_transform.h"
 #include "extrude_world.h"
-#include "model/view_transform.h"
 
 namespace orvane {
 namespace {

@@ -10,7 +10,7 @@
 #include <QImage>
 
 #include "extrude_world.h"
-#include "model/marks.h"
+#include "grid/marks.h"
 
 namespace orvane {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "modes/extrude.h"
-#include "test_world.h"
+#include "modes/extrude/extrude.h"
+#include "support/test_world.h"
 
 namespace orvane {
 

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "drawing/selection_frame.h"
 #include "hoop_world.h"
-#include "model/selection_frame.h"
 
 #include <QImage>
 #include <QTemporaryDir>

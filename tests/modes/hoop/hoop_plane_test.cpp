@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "modes/hoop_plane.h"
+#include "modes/hoop/hoop_plane.h"
 
 namespace orvane {
 namespace {

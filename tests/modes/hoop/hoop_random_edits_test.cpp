@@ -9,10 +9,10 @@
 
 #include <QImage>
 
-#include "model/marks.h"
-#include "modes/hoop.h"
+#include "grid/marks.h"
+#include "modes/hoop/hoop.h"
 #include "modes/mode_registry.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

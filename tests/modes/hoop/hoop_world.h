@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "modes/hoop.h"
-#include "test_world.h"
+#include "modes/hoop/hoop.h"
+#include "support/test_world.h"
 
 namespace orvane {
 

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "grid/marks.h"
 #include "lathe_world.h"
-#include "model/marks.h"
 
 namespace orvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "grid/marks.h"
 #include "lathe_world.h"
-#include "model/marks.h"
 
 namespace orvane {
 namespace {

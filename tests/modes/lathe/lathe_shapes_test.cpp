@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/marks.h"
 #include "lathe_world.h"
-#include "model/marks.h"
 
 namespace orvane {
 namespace {

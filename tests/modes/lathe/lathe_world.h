@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "modes/lathe.h"
-#include "test_world.h"
+#include "modes/lathe/lathe.h"
+#include "support/test_world.h"
 
 namespace orvane {
 

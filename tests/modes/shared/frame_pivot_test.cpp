@@ -6,12 +6,12 @@
 
 #include <QPointF>
 
-#include "model/preview_texture.h"
-#include "model/selection_frame.h"
-#include "model/settings.h"
-#include "model/view_transform.h"
+#include "drawing/selection_frame.h"
+#include "drawing/view_transform.h"
+#include "grid/settings.h"
 #include "modes/mode_registry.h"
-#include "test_world.h"
+#include "preview/preview_texture.h"
+#include "support/test_world.h"
 
 namespace orvane {
 namespace {

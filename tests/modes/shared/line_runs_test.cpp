@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "clay_world.h"
-#include "modes/clay_runs.h"
+#include "modes/clay/clay_world.h"
+#include "modes/shared/line_runs.h"
 
 namespace orvane {
 namespace {
