@@ -14,16 +14,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "files/failure.h"
 #include "files/file_reading.h"
 
 namespace orvane {
 
 namespace {
-
-bool Fail(QString* reason, const QString& text) {
-  if (reason) *reason = text;
-  return false;
-}
 
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "files/atomic_file.h"
+#include "files/failure.h"
 #include "files/file_names.h"
 #include "files/file_reading.h"
 #include "files/png_pixels.h"
@@ -13,11 +14,6 @@
 namespace orvane {
 
 namespace {
-
-bool Fail(QString* reason, const QString& text) {
-  if (reason) *reason = text;
-  return false;
-}
 
 bool NameTaken(const QString& name) {
   const QFileInfo info(name);

@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 
+#include "files/failure.h"
+
 namespace orvane {
 
 namespace {
@@ -26,11 +28,6 @@ constexpr int kExtAttributesType = 494;
 enum TImageType : std::uint8_t {
   ttMapped = 1, ttTrueColour = 2, ttGrey = 3, ttRleMapped = 9, ttRleTrueColour = 10, ttRleGrey = 11
 };
-
-bool Fail(QString* reason, const QString& text) {
-  if (reason) *reason = text;
-  return false;
-}
 
 void PutU16(QByteArray& b, int at, int v) {
   b[at] = static_cast<char>(v & 0xFF);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "files/failure.h"
 #include "pictures/pixels_qimage.h"
 #include "pictures/tga_codec.h"
 
@@ -36,11 +37,6 @@
 namespace orvane {
 
 namespace {
-
-bool Fail(QString* reason, const QString& text) {
-  if (reason) *reason = text;
-  return false;
-}
 
 bool WithinLimits(qint64 w, qint64 h, const TImageLimits& limits, QString* reason) {
   return CheckPictureSize(w, h, limits, reason);
