@@ -78,6 +78,29 @@ std::optional<TFrameBox> SelectedBox(const TSculptData& model, const TGridGeomet
   return box;
 }
 
+// Which corner of the selected box is the frame's corner 0, the top left on the screen:
+// the box's largest or its smallest coordinate in each direction of the view plane.
+struct TCornerOrder {
+  bool MaxX = false;
+  bool MaxY = false;
+};
+
+// Fits the frame to the box of the selected points in the view plane (toPlane as for
+// SelectedBox), corner 0 as the view shows it; recentre puts the pivot back in the middle.
+// The frame is left alone with fewer than two points selected.
+template <typename ToPlane>
+void FitFrame(TSculptData& model, const TGridGeometry& grid, const ToPlane& toPlane, TCornerOrder corner0,
+              bool recentre) {
+  if (model.SelectedCount < 2) return;
+  const auto box = SelectedBox(model, grid, toPlane);
+  if (!box) return;
+  model.Frame.X[0] = corner0.MaxX ? box->MaxX : box->MinX;
+  model.Frame.X[3] = corner0.MaxX ? box->MinX : box->MaxX;
+  model.Frame.Y[0] = corner0.MaxY ? box->MaxY : box->MinY;
+  model.Frame.Y[3] = corner0.MaxY ? box->MinY : box->MaxY;
+  NormaliseFrame(model.Frame, recentre);
+}
+
 // An affine map about a pivot; the default leaves every point where it is.
 struct TFrameMatrix {
   double M00 = 1.0;

@@ -67,8 +67,6 @@ class TBendMode : public TMode {
   void DrawLines(QImage& image, const TSculptData& model) const;
   void DrawMarkers(QImage& image, const TSculptData& model) const;
   TFramePixels FramePixels(const TSelectionFrame& frame) const;
-  void RestoreBase(TSculptData& model) const;
-  void SnapIfGrid(TSculptData& model) const;
   // The rail columns, rail A first.
   std::array<int, 2> Rails() const { return {0, Context.Grid.MidColumn}; }
 

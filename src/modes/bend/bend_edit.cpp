@@ -5,25 +5,11 @@
 #include "drawing/view_transform.h"
 #include "grid/grid_ops.h"
 #include "modes/bend/bend.h"
+#include "modes/shared/drag_steps.h"
 
 namespace orvane {
 
-namespace {
 
-double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
-
-}  // namespace
-
-void TBendMode::RestoreBase(TSculptData& model) const {
-  const TGridGeometry& g = Context.Grid;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    std::copy_n(&model.BaseVertices[i][0], g.RowCount, &model.Vertices[i][0]);
-}
-
-void TBendMode::SnapIfGrid(TSculptData& model) const {
-  const int levels = ViewMetrics(Context.Settings).Grid;
-  if (levels > 0) SnapToGrid(model, Context.Grid, levels);
-}
 
 bool TBendMode::Press(TSculptData& model, int x, int y, bool add) {
   const TGridGeometry& g = Context.Grid;
@@ -68,29 +54,23 @@ void TBendMode::DragMove(TSculptData& model, double dx, double dy) {
   const double dX = -FiniteOr0(dx) / 127.0;
   const double dZ = -FiniteOr0(dy) / 127.0;
   // Every step starts from the committed grid, so rows whose rails come back are whole again.
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int k = 0; k < g.RowCount; ++k)
     for (int c : Rails()) {
       if (model.Selected[c][k] == 0 || model.Locked[c][k] != 0) continue;
       model.Vertices[c][k].X = model.BaseVertices[c][k].X + dX;
       model.Vertices[c][k].Z = model.BaseVertices[c][k].Z + dZ;
     }
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   Rebuild(model);
   ClampVertices(model.Vertices, g);
   UpdateSelection(model, g);
 }
 
 void TBendMode::UpdateFrame(TSculptData& model, bool recentre) {
-  if (model.SelectedCount < 2) return;
-  const auto box = SelectedBox(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{v.X, v.Z}; });
-  if (!box) return;
   // Corner 0 is the top left on the screen: the largest X (mirrored), the smallest Z.
-  model.Frame.X[0] = box->MaxX;
-  model.Frame.X[3] = box->MinX;
-  model.Frame.Y[0] = box->MinY;
-  model.Frame.Y[3] = box->MaxY;
-  NormaliseFrame(model.Frame, recentre);
+  FitFrame(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{v.X, v.Z}; },
+           {.MaxX = true, .MaxY = false}, recentre);
 }
 
 TFramePixels TBendMode::FramePixels(const TSelectionFrame& frame) const {
@@ -107,7 +87,7 @@ void TBendMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, 
   if (!drag) return;
   const TGridGeometry& g = Context.Grid;
 
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int k = 0; k < g.RowCount; ++k)
     for (int c : Rails()) {
       if (model.Selected[c][k] != 1 || model.Locked[c][k] != 0) continue;
@@ -120,7 +100,7 @@ void TBendMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, 
 
   // Here the rows are rebuilt before the snap.
   Rebuild(model);
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   ClampVertices(model.Vertices, g);
   UpdateSelection(model, g);
 }

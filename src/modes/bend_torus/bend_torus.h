@@ -59,8 +59,6 @@ class TBendTorusMode : public TMode {
   void DrawLines(QImage& image, const TSculptData& model) const;
   void DrawMarkers(QImage& image, const TSculptData& model) const;
   TFramePixels FramePixels(const TSelectionFrame& frame) const;
-  void RestoreBase(TSculptData& model) const;
-  void SnapIfGrid(TSculptData& model) const;
   // Rebuild, clamp and recount: the end of every edit of the rails.
   void Finish(TSculptData& model) const;
   std::array<int, 2> Rails() const { return TorusRails(Context.Grid); }

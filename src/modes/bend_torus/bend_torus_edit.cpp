@@ -5,25 +5,11 @@
 #include "drawing/view_transform.h"
 #include "grid/grid_ops.h"
 #include "modes/bend_torus/bend_torus.h"
+#include "modes/shared/drag_steps.h"
 
 namespace orvane {
 
-namespace {
 
-double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
-
-}  // namespace
-
-void TBendTorusMode::RestoreBase(TSculptData& model) const {
-  const TGridGeometry& g = Context.Grid;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    std::copy_n(&model.BaseVertices[i][0], g.RowCount, &model.Vertices[i][0]);
-}
-
-void TBendTorusMode::SnapIfGrid(TSculptData& model) const {
-  const int levels = ViewMetrics(Context.Settings).Grid;
-  if (levels > 0) SnapToGrid(model, Context.Grid, levels);
-}
 
 void TBendTorusMode::Finish(TSculptData& model) const {
   Rebuild(model);
@@ -75,27 +61,21 @@ void TBendTorusMode::DragMove(TSculptData& model, double dx, double dy) {
   const double dX = -FiniteOr0(dx) / 127.0;
   const double dY = FiniteOr0(dy) / 127.0;
   // Every step starts from the committed grid, so columns whose rails come back are whole again.
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int i = 0; i < g.ColumnCount; ++i)
     for (int rail : Rails()) {
       if (model.Selected[i][rail] == 0 || model.Locked[i][rail] != 0) continue;
       model.Vertices[i][rail].X = model.BaseVertices[i][rail].X + dX;
       model.Vertices[i][rail].Y = model.BaseVertices[i][rail].Y + dY;
     }
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   Finish(model);
 }
 
 void TBendTorusMode::UpdateFrame(TSculptData& model, bool recentre) {
-  if (model.SelectedCount < 2) return;
-  const auto box = SelectedBox(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{v.X, v.Y}; });
-  if (!box) return;
   // Corner 0 is the top left on the screen: the largest X and the largest Y.
-  model.Frame.X[0] = box->MaxX;
-  model.Frame.X[3] = box->MinX;
-  model.Frame.Y[0] = box->MaxY;
-  model.Frame.Y[3] = box->MinY;
-  NormaliseFrame(model.Frame, recentre);
+  FitFrame(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{v.X, v.Y}; },
+           {.MaxX = true, .MaxY = true}, recentre);
 }
 
 TFramePixels TBendTorusMode::FramePixels(const TSelectionFrame& frame) const {
@@ -112,7 +92,7 @@ void TBendTorusMode::DragHandle(TSculptData& model, int code, int x0, int y0, in
   if (!drag) return;
   const TGridGeometry& g = Context.Grid;
 
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int i = 0; i < g.ColumnCount; ++i)
     for (int rail : Rails()) {
       if (model.Selected[i][rail] != 1 || model.Locked[i][rail] != 0) continue;
@@ -125,7 +105,7 @@ void TBendTorusMode::DragHandle(TSculptData& model, int code, int x0, int y0, in
 
   // Here the columns are rebuilt before the snap.
   Rebuild(model);
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   ClampVertices(model.Vertices, g);
   UpdateSelection(model, g);
 }

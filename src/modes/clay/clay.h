@@ -108,8 +108,6 @@ class TClayMode : public TMode {
   // The wire edges and markers, farthest vertex first.
   void DrawWire(QImage& image, const TSculptData& model) const;
   TFramePixels FramePixels(const TSelectionFrame& frame) const;
-  void RestoreBase(TSculptData& model) const;
-  void SnapIfGrid(TSculptData& model) const;
   // Rebuild, clamp and recount: the end of every edit.
   void Finish(TSculptData& model) const;
   void SortByDepth(const TSculptData& model);

@@ -6,12 +6,11 @@
 #include "drawing/view_transform.h"
 #include "grid/grid_ops.h"
 #include "modes/clay/clay.h"
+#include "modes/shared/drag_steps.h"
 
 namespace orvane {
 
 namespace {
-
-double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
 
 // a + (b - a) t / n, coordinate by coordinate, as ((n - t) a + t b) / n.
 TDbl3D Between(const TDbl3D& a, const TDbl3D& b, int t, int n) {
@@ -20,15 +19,7 @@ TDbl3D Between(const TDbl3D& a, const TDbl3D& b, int t, int n) {
 
 }  // namespace
 
-void TClayMode::RestoreBase(TSculptData& model) const {
-  const TGridGeometry& g = Context.Grid;
-  for (int i = 0; i < g.ColumnCount; ++i) std::copy_n(&model.BaseVertices[i][0], g.RowCount, &model.Vertices[i][0]);
-}
 
-void TClayMode::SnapIfGrid(TSculptData& model) const {
-  const int levels = ViewMetrics(Context.Settings).Grid;
-  if (levels > 0) SnapToGrid(model, Context.Grid, levels);
-}
 
 void TClayMode::Finish(TSculptData& model) const {
   RebuildClay(model);
@@ -108,14 +99,14 @@ void TClayMode::DragMove(TSculptData& model, double dx, double dy) {
   const double dh = FiniteOr0(dx) / 127.0 * ClayView.HDir;
   const double dv = -FiniteOr0(dy) / 127.0 * ClayView.VDir;
   // Every step starts from the committed grid, so the refilled cells follow the lattice back.
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int i = 0; i < g.ColumnCount; ++i)
     for (int k = 0; k < g.RowCount; ++k) {
       if (model.Selected[i][k] == 0 || model.Locked[i][k] != 0) continue;
       model.Vertices[i][k][ClayView.HAxis] = model.BaseVertices[i][k][ClayView.HAxis] + dh;
       model.Vertices[i][k][ClayView.VAxis] = model.BaseVertices[i][k][ClayView.VAxis] + dv;
     }
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   Finish(model);
 }
 
@@ -146,7 +137,7 @@ void TClayMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, 
   if (!drag) return;
   const TGridGeometry& g = Context.Grid;
   const int ha = ClayView.HAxis, va = ClayView.VAxis;
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int i = 0; i < g.ColumnCount; ++i)
     for (int k = 0; k < g.RowCount; ++k) {
       if (model.Selected[i][k] != 1 || model.Locked[i][k] != 0) continue;
@@ -156,7 +147,7 @@ void TClayMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, 
       model.Vertices[i][k][va] = p.Y;
     }
   model.Frame = TransformFrame(model.BaseFrame, *drag);
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   Finish(model);
 }
 

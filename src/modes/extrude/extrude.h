@@ -116,8 +116,6 @@ class TExtrudeMode : public TMode {
   void DrawMarkers(QImage& image, const TSculptData& model) const;
   void SetOverlayMarks(TSculptData& model) const;
   TFramePixels FramePixels(const TSelectionFrame& frame) const;
-  void RestoreBase(TSculptData& model) const;
-  void SnapIfGrid(TSculptData& model) const;
   void SpreadCap(TSculptData& model) const;
   void SpreadRow(TSculptData& model, int row) const;
   // Rotate, Align and the spacing commands end alike: spread, clamp, recount.

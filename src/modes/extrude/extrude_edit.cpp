@@ -5,25 +5,11 @@
 #include "drawing/view_transform.h"
 #include "grid/grid_ops.h"
 #include "modes/extrude/extrude.h"
+#include "modes/shared/drag_steps.h"
 
 namespace orvane {
 
-namespace {
 
-double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
-
-}  // namespace
-
-void TExtrudeMode::RestoreBase(TSculptData& model) const {
-  const TGridGeometry& g = Context.Grid;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    std::copy_n(&model.BaseVertices[i][0], g.RowCount, &model.Vertices[i][0]);
-}
-
-void TExtrudeMode::SnapIfGrid(TSculptData& model) const {
-  const int levels = ViewMetrics(Context.Settings).Grid;
-  if (levels > 0) SnapToGrid(model, Context.Grid, levels);
-}
 
 bool TExtrudeMode::Press(TSculptData& model, int x, int y, bool add) {
   const TGridGeometry& g = Context.Grid;
@@ -72,7 +58,7 @@ void TExtrudeMode::DragMove(TSculptData& model, double dx, double dy) {
   const double dX = -FiniteOr0(dx) / 127.0;
   const double dY = FiniteOr0(dy) / 127.0;
   // Every step starts from the committed grid: partners and linked rows come back whole.
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int k = 0; k < g.RowCount; ++k)
     for (int i = 0; i < g.ColumnCount; ++i) {
       if (model.Selected[i][k] == 0 || model.Locked[i][k] != 0) continue;
@@ -80,22 +66,16 @@ void TExtrudeMode::DragMove(TSculptData& model, double dx, double dy) {
       model.Vertices[i][k].Y = model.BaseVertices[i][k].Y + dY;
       ApplySymmetry(model, i, k);
     }
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   SpreadSection(model);
   ClampVertices(model.Vertices, g);
   UpdateSelection(model, g);
 }
 
 void TExtrudeMode::UpdateFrame(TSculptData& model, bool recentre) {
-  if (model.SelectedCount < 2) return;
-  const auto box = SelectedBox(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{v.X, v.Y}; });
-  if (!box) return;
   // Corner 0 is the top left on the mirrored screen: the largest X and the largest Y.
-  model.Frame.X[0] = box->MaxX;
-  model.Frame.X[3] = box->MinX;
-  model.Frame.Y[0] = box->MaxY;
-  model.Frame.Y[3] = box->MinY;
-  NormaliseFrame(model.Frame, recentre);
+  FitFrame(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{v.X, v.Y}; },
+           {.MaxX = true, .MaxY = true}, recentre);
 }
 
 int TExtrudeMode::HitTest(TSculptData& model, int x, int y) {
@@ -108,7 +88,7 @@ void TExtrudeMode::DragHandle(TSculptData& model, int code, int x0, int y0, int 
   if (!drag) return;
   const TGridGeometry& g = Context.Grid;
 
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   const auto [first, last] = SectionRows(model);
   for (int r = first; r <= last; ++r)
     for (int i = 0; i < g.ColumnCount; ++i) {
@@ -123,7 +103,7 @@ void TExtrudeMode::DragHandle(TSculptData& model, int code, int x0, int y0, int 
 
   // Here the linked rows follow before the snap.
   SpreadSection(model);
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   ClampVertices(model.Vertices, g);
   UpdateSelection(model, g);
 }

@@ -78,8 +78,6 @@ class THoopMode : public TMode {
   void DrawHoopLine(QImage& image) const;
   void DrawMarkers(QImage& image, const TSculptData& model) const;
   TFramePixels FramePixels(const TSelectionFrame& frame) const;
-  // Every drag step starts from the committed grid, so a drag never accumulates.
-  void RestoreBase(TSculptData& model) const;
   // Point (a, row) := the plane point p, then its partners.
   void MovePoint(TSculptData& model, int a, TDPoint p) const;
   bool Movable(const TSculptData& model, int a) const;

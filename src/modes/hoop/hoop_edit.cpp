@@ -6,14 +6,9 @@
 #include "drawing/view_transform.h"
 #include "grid/grid_ops.h"
 #include "modes/hoop/hoop.h"
+#include "modes/shared/drag_steps.h"
 
 namespace orvane {
-
-namespace {
-
-double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
-
-}  // namespace
 
 bool THoopMode::Press(TSculptData& model, int x, int y, bool add) {
   const TGridGeometry& g = Context.Grid;
@@ -51,7 +46,7 @@ void THoopMode::DragMove(TSculptData& model, double dx, double dy) {
   const TGridGeometry& g = Context.Grid;
   const double du = FiniteOr0(dx) / 127.0, dw = FiniteOr0(dy) / 127.0;
   const int row = Row();
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int a = 0; a < g.ColumnCount; ++a) {
     if (!Movable(model, a)) continue;
     const TDPoint p = View.To(model.BaseVertices[a][row]);
@@ -63,15 +58,9 @@ void THoopMode::DragMove(TSculptData& model, double dx, double dy) {
 }
 
 void THoopMode::UpdateFrame(TSculptData& model, bool recentre) {
-  if (model.SelectedCount < 2) return;
-  const auto box = SelectedBox(model, Context.Grid, [this](const TDbl3D& v) { return View.To(v); });
-  if (!box) return;
   // Corner 0 is the top left on the screen: the smallest u, the largest height.
-  model.Frame.X[0] = box->MinX;
-  model.Frame.X[3] = box->MaxX;
-  model.Frame.Y[0] = box->MaxY;
-  model.Frame.Y[3] = box->MinY;
-  NormaliseFrame(model.Frame, recentre);
+  FitFrame(model, Context.Grid, [this](const TDbl3D& v) { return View.To(v); },
+           {.MaxX = false, .MaxY = true}, recentre);
 }
 
 TFramePixels THoopMode::FramePixels(const TSelectionFrame& frame) const {
@@ -89,7 +78,7 @@ void THoopMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x, 
   const TGridGeometry& g = Context.Grid;
 
   const int row = Row();
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int a = 0; a < g.ColumnCount; ++a) {
     if (model.Selected[a][row] != 1 || model.Locked[a][row] != 0) continue;
     const TDPoint p = View.To(model.BaseVertices[a][row]);

@@ -24,11 +24,6 @@ bool THoopMode::Movable(const TSculptData& model, int a) const {
   return model.Selected[a][Row()] != 0 && model.Locked[a][Row()] == 0;
 }
 
-void THoopMode::RestoreBase(TSculptData& model) const {
-  const TGridGeometry& g = Context.Grid;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    std::copy_n(&model.BaseVertices[i][0], g.RowCount, &model.Vertices[i][0]);
-}
 
 void THoopMode::MovePoint(TSculptData& model, int a, TDPoint p) const {
   model.Vertices[a][Row()] = View.From(p);

@@ -126,10 +126,6 @@ class TLatheMode : public TMode {
   void DrawMarkers(QImage& image, const TSculptData& model) const;
   void SetOverlayMarks(TSculptData& model) const;
   TFramePixels FramePixels(const TSelectionFrame& frame) const;
-  // Every drag step starts from the committed grid, so a drag never accumulates.
-  void RestoreBase(TSculptData& model) const;
-  // The snap, clamp and selection update that end every drag step.
-  void SnapIfGrid(TSculptData& model) const;
   // The end of every command that edits the profile: revolve, clamp, recount.
   void FinishRevolved(TSculptData& model) const;
 

@@ -5,25 +5,11 @@
 #include "drawing/view_transform.h"
 #include "grid/grid_ops.h"
 #include "modes/lathe/lathe.h"
+#include "modes/shared/drag_steps.h"
 
 namespace orvane {
 
-namespace {
 
-double FiniteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
-
-}  // namespace
-
-void TLatheMode::RestoreBase(TSculptData& model) const {
-  const TGridGeometry& g = Context.Grid;
-  for (int i = 0; i < g.ColumnCount; ++i)
-    for (int k = 0; k < g.RowCount; ++k) model.Vertices[i][k] = model.BaseVertices[i][k];
-}
-
-void TLatheMode::SnapIfGrid(TSculptData& model) const {
-  const int levels = ViewMetrics(Context.Settings).Grid;
-  if (levels > 0) SnapToGrid(model, Context.Grid, levels);
-}
 
 bool TLatheMode::Press(TSculptData& model, int x, int y, bool add) {
   const TGridGeometry& g = Context.Grid;
@@ -65,7 +51,7 @@ void TLatheMode::DragMove(TSculptData& model, double dx, double dy) {
   const TGridGeometry& g = Context.Grid;
   const double grow = FiniteOr0(dx) / 127.0;
   const double rise = FiniteOr0(dy) / 127.0;
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   for (int i = 0; i < g.ColumnCount; ++i) {
     const double angle = LatheColumnAngle(i, g);
     for (int k = 0; k < g.RowCount; ++k) {
@@ -84,21 +70,15 @@ void TLatheMode::DragMove(TSculptData& model, double dx, double dy) {
       v.Z = b.Z - rise;
     }
   }
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   RevolveProfile(model);
   ClampVertices(model.Vertices, g);
   UpdateSelection(model, g);
 }
 
 void TLatheMode::UpdateFrame(TSculptData& model, bool recentre) {
-  if (model.SelectedCount < 2) return;
-  const auto box = SelectedBox(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{LatheRadius(v), v.Z}; });
-  if (!box) return;
-  model.Frame.X[0] = box->MinX;
-  model.Frame.X[3] = box->MaxX;
-  model.Frame.Y[0] = box->MinY;
-  model.Frame.Y[3] = box->MaxY;
-  NormaliseFrame(model.Frame, recentre);
+  FitFrame(model, Context.Grid, [](const TDbl3D& v) { return TDPoint{LatheRadius(v), v.Z}; },
+           {.MaxX = false, .MaxY = false}, recentre);
 }
 
 int TLatheMode::HitTest(TSculptData& model, int x, int y) {
@@ -111,7 +91,7 @@ void TLatheMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x,
   if (!drag) return;
   const TGridGeometry& g = Context.Grid;
 
-  RestoreBase(model);
+  RestoreBase(model, Context.Grid);
   // Only the profile column is transformed here; the linked columns follow through the revolve.
   const int column = ProfileColumn();
   for (int k = 0; k < g.RowCount; ++k) {
@@ -125,7 +105,7 @@ void TLatheMode::DragHandle(TSculptData& model, int code, int x0, int y0, int x,
   model.Frame = TransformFrame(model.BaseFrame, *drag);
 
   RevolveProfile(model);
-  SnapIfGrid(model);
+  SnapIfGrid(model, Context);
   ClampVertices(model.Vertices, g);
   UpdateSelection(model, g);
 }
