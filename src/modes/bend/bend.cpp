@@ -38,11 +38,4 @@ int TBendMode::ViewY(double z) const { return ToViewRising(Context.Settings, z);
 double TBendMode::XAt(double px) const { return FromViewFalling(Context.Settings, px); }
 double TBendMode::ZAt(double py) const { return FromViewRising(Context.Settings, py); }
 
-bool TBendMode::LoadBendBackground(const QString& name, QString* reason) {
-  if (!LoadViewBackground(name, BendBackground, BendBackgroundDim, 1.0, 1.0, reason)) return false;
-  BendHasBackground = true;
-  BendShowBackground = true;
-  return true;
-}
-
 }  // namespace orvane

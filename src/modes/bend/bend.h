@@ -10,12 +10,13 @@
 #include "modes/bend/bend_profiles.h"
 #include "modes/bend/bend_rows.h"
 #include "modes/contract/mode_handlers.h"
+#include "modes/shared/background_picture.h"
 
 namespace orvane {
 
 // The view shows the X-Z plane, X mirrored across and Z downwards. Rail A is column 0,
 // rail B the middle column; each row is one cross-section rebuilt between its rail points.
-class TBendMode : public TMode {
+class TBendMode : public TBackgroundMode {
  public:
   explicit TBendMode(TModeContext context);
 
@@ -42,12 +43,6 @@ class TBendMode : public TMode {
   bool Pillar(TSculptData& model, int corners) override;
   bool ApplySectionToAll(TSculptData& model) override;
 
-  bool LoadBackgroundPicture(const QString& name, QString* reason) override { return LoadBendBackground(name, reason); }
-  // Loads the background picture; on failure the old one stays and *reason says why.
-  bool LoadBendBackground(const QString& name, QString* reason = nullptr);
-  bool HasBackground() const override { return BendHasBackground; }
-  bool ShowBackground() const override { return BendShowBackground; }
-  void SetShowBackground(bool show) override { BendShowBackground = show; }
 
   // The section type the rows are rebuilt with (the Section menu's choice).
   int SectionType() const;
@@ -72,10 +67,6 @@ class TBendMode : public TMode {
 
   TModeContext Context;
   TBendProfiles Profiles;
-  QImage BendBackground;     // the loaded picture, lightened
-  QImage BendBackgroundDim;  // its dimmed copy, shown inside the outline
-  bool BendHasBackground = false;
-  bool BendShowBackground = false;
   std::vector<TDPoint> Outline;  // kept between draws to avoid reallocating
 };
 

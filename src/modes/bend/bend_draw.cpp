@@ -106,9 +106,9 @@ void TBendMode::DrawMarkers(QImage& image, const TSculptData& model) const {
 void TBendMode::Draw(TSculptData& model, QImage& image) {
   BuildOutline(model);
   TViewBackground background;
-  background.Show = BendShowBackground && BendHasBackground;
-  background.A = &BendBackground;
-  background.B = &BendBackgroundDim;
+  background.Show = Back.Visible();
+  background.A = &Back.Picture;
+  background.B = &Back.Dim;
   background.WidthFactor = 1.0;
   background.FlagX = true;  // the horizontal axis falls
   background.FlagY = false;

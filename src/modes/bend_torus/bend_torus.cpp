@@ -31,11 +31,4 @@ int TBendTorusMode::ViewY(double y) const { return ToViewFalling(Context.Setting
 double TBendTorusMode::XAt(double px) const { return FromViewFalling(Context.Settings, px); }
 double TBendTorusMode::YAt(double py) const { return FromViewFalling(Context.Settings, py); }
 
-bool TBendTorusMode::LoadBackgroundPicture(const QString& name, QString* reason) {
-  if (!LoadViewBackground(name, BendTorusBackground, BendTorusBackgroundDim, 1.0, 1.0, reason)) return false;
-  BendTorusHasBackground = true;
-  BendTorusShowBackground = true;
-  return true;
-}
-
 }  // namespace orvane

@@ -10,12 +10,13 @@
 #include "drawing/selection_frame.h"
 #include "modes/bend_torus/bend_torus_columns.h"
 #include "modes/contract/mode_handlers.h"
+#include "modes/shared/background_picture.h"
 
 namespace orvane {
 
 // The view shows the X-Y plane from the Z axis, both axes falling: +X to the left, +Y up.
 // Rail A is row R-1, rail B row MidRow; each column is one cross-section of the tube.
-class TBendTorusMode : public TMode {
+class TBendTorusMode : public TBackgroundMode {
  public:
   explicit TBendTorusMode(TModeContext context);
 
@@ -40,10 +41,6 @@ class TBendTorusMode : public TMode {
   bool Smooth(TSculptData& model, double radius) override;
   bool Pillar(TSculptData& model, int corners) override;
 
-  bool LoadBackgroundPicture(const QString& name, QString* reason) override;
-  bool HasBackground() const override { return BendTorusHasBackground; }
-  bool ShowBackground() const override { return BendTorusShowBackground; }
-  void SetShowBackground(bool show) override { BendTorusShowBackground = show; }
 
   // Rebuilds the columns whose rail points moved since the last commit.
   void Rebuild(TSculptData& model) const { RebuildBendTorus(model, Context.Grid, Context.Settings); }
@@ -64,10 +61,6 @@ class TBendTorusMode : public TMode {
   std::array<int, 2> Rails() const { return TorusRails(Context.Grid); }
 
   TModeContext Context;
-  QImage BendTorusBackground;     // the loaded picture, lightened
-  QImage BendTorusBackgroundDim;  // its dimmed copy, shown inside the outline
-  bool BendTorusHasBackground = false;
-  bool BendTorusShowBackground = false;
   std::vector<TDPoint> Outline;  // kept between draws to avoid reallocating
 };
 

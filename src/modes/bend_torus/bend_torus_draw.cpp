@@ -80,9 +80,9 @@ void TBendTorusMode::DrawMarkers(QImage& image, const TSculptData& model) const 
 void TBendTorusMode::Draw(TSculptData& model, QImage& image) {
   BuildOutline(model);
   TViewBackground background;
-  background.Show = BendTorusShowBackground && BendTorusHasBackground;
-  background.A = &BendTorusBackground;
-  background.B = &BendTorusBackgroundDim;
+  background.Show = Back.Visible();
+  background.A = &Back.Picture;
+  background.B = &Back.Dim;
   background.WidthFactor = 1.0;
   background.FlagX = true;  // both axes fall
   background.FlagY = true;

@@ -106,7 +106,7 @@ std::array<std::uint32_t, 3> TClayMode::ReadoutColours() const {
           AxisColour(ClayView.VAxis, ClayView.VDir).rgb() & 0xFFFFFFu};
 }
 
-bool TClayMode::LoadClayBackground(const QString& name, QString* reason) {
+bool TClayMode::LoadBackgroundPicture(const QString& name, QString* reason) {
   QImage picture;
   try {
     if (LoadImage(name, picture, kPictureLimits, reason) < 0) return false;
@@ -134,9 +134,7 @@ bool TClayMode::LoadClayBackground(const QString& name, QString* reason) {
     }
   for (int p = 0; p < 3; ++p)
     if (!planes[p].isNull()) {
-      ClayBackground[p] = std::move(planes[p]);
-      ClayHasBackground[p] = true;
-      ClayShowBackground[p] = true;
+      Backs[p].Take(std::move(planes[p]));
     }
   return true;
 }

@@ -12,6 +12,7 @@
 #include "drawing/selection_frame.h"
 #include "modes/contract/line_flags.h"
 #include "modes/contract/mode_handlers.h"
+#include "modes/shared/background_picture.h"
 
 namespace orvane {
 
@@ -68,13 +69,12 @@ class TClayMode : public TMode {
   bool EqualIntervals(TSculptData& model) override;
   bool EqualAvailable(const TSculptData& model) const override;
 
-  bool LoadBackgroundPicture(const QString& name, QString* reason) override { return LoadClayBackground(name, reason); }
   // One picture for the current plane, or a strip three times as wide as high for all three.
-  bool LoadClayBackground(const QString& name, QString* reason = nullptr);
-  bool HasBackground() const override { return ClayHasBackground[Plane]; }
-  bool ShowBackground() const override { return ClayShowBackground[Plane]; }
-  void SetShowBackground(bool show) override { ClayShowBackground[Plane] = show; }
-  const QImage& Background(int plane) const { return ClayBackground[plane]; }
+  bool LoadBackgroundPicture(const QString& name, QString* reason) override;
+  bool HasBackground() const override { return Backs[Plane].Loaded; }
+  bool ShowBackground() const override { return Backs[Plane].Shown; }
+  void SetShowBackground(bool show) override { Backs[Plane].Shown = show; }
+  const QImage& Background(int plane) const { return Backs[plane].Picture; }
 
   // Chooses the plane and its mappings from the ClayMode setting.
   void SetupClayView();
@@ -116,9 +116,8 @@ class TClayMode : public TMode {
   TClayLines Lines;
   TClayView ClayView;
   int Plane = 0;
-  std::array<QImage, 3> ClayBackground;
-  std::array<bool, 3> ClayShowBackground{};
-  std::array<bool, 3> ClayHasBackground{};
+  // A picture per plane; none has a dimmed copy, since nothing in this view shows one.
+  std::array<TBackgroundPicture, 3> Backs;
   // Per draw, kept between draws to avoid reallocating: the vertices farthest first, each
   // vertex's screen position and nearness (index row * C + column), the line colours.
   std::vector<TDepthEntry> Depth;

@@ -96,9 +96,9 @@ TFramePixels TClayMode::FramePixels(const TSelectionFrame& frame) const {
 }
 
 void TClayMode::Draw(TSculptData& model, QImage& image) {
-  const QImage& picture = ClayBackground[Plane];
+  const QImage& picture = Backs[Plane].Picture;
   TViewBackground background;
-  background.Show = ClayShowBackground[Plane] && ClayHasBackground[Plane];
+  background.Show = Backs[Plane].Visible();
   // No outlines: the picture shows everywhere, so it serves as its own dimmed copy.
   background.A = &picture;
   background.B = &picture;

@@ -79,11 +79,4 @@ int TExtrudeMode::ViewY(double y) const { return ToViewFalling(Context.Settings,
 double TExtrudeMode::XAt(double px) const { return FromViewFalling(Context.Settings, px); }
 double TExtrudeMode::YAt(double py) const { return FromViewFalling(Context.Settings, py); }
 
-bool TExtrudeMode::LoadExtrudeBackground(const QString& name, QString* reason) {
-  if (!LoadViewBackground(name, ExtrudeBackground, ExtrudeBackgroundDim, 1.0, 1.0, reason)) return false;
-  ExtrudeHasBackground = true;
-  ExtrudeShowBackground = true;
-  return true;
-}
-
 }  // namespace orvane

@@ -12,6 +12,7 @@
 #include "drawing/selection_frame.h"
 #include "grid/types.h"
 #include "modes/contract/mode_handlers.h"
+#include "modes/shared/background_picture.h"
 
 namespace orvane {
 
@@ -33,7 +34,7 @@ void FollowSection(const TDPoint& centre, const TDbl3D& base, const TDbl3D& move
 // The view shows the X-Y plane with both axes falling: +X to the left, +Y upwards. A
 // reshaped section turns and scales every linked row column by column; the Z coordinates
 // never change here.
-class TExtrudeMode : public TMode {
+class TExtrudeMode : public TBackgroundMode {
  public:
   explicit TExtrudeMode(TModeContext context);
 
@@ -86,14 +87,6 @@ class TExtrudeMode : public TMode {
   // Rebuilds the inner rings of the bottom cap so that no spoke crosses the outline.
   void OptimizeCap(TSculptData& model) const;
 
-  // Loads the background picture; on failure the old one stays and *reason says why.
-  bool LoadExtrudeBackground(const QString& name, QString* reason = nullptr);
-  bool LoadBackgroundPicture(const QString& name, QString* reason) override {
-    return LoadExtrudeBackground(name, reason);
-  }
-  bool HasBackground() const override { return ExtrudeHasBackground; }
-  bool ShowBackground() const override { return ExtrudeShowBackground; }
-  void SetShowBackground(bool show) override { ExtrudeShowBackground = show; }
 
   TMarkArray& ExtrudeSides() { return Sides; }
   const TMarkArray& ExtrudeSides() const { return Sides; }
@@ -123,10 +116,6 @@ class TExtrudeMode : public TMode {
 
   TModeContext Context;
   TMarkArray Sides{};
-  QImage ExtrudeBackground;     // the loaded picture, lightened
-  QImage ExtrudeBackgroundDim;  // its dimmed copy, shown inside the section
-  bool ExtrudeHasBackground = false;
-  bool ExtrudeShowBackground = false;
   std::vector<TDPoint> Outline;  // kept between draws to avoid reallocating
 };
 

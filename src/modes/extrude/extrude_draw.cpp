@@ -109,9 +109,9 @@ TFramePixels TExtrudeMode::FramePixels(const TSelectionFrame& frame) const {
 void TExtrudeMode::Draw(TSculptData& model, QImage& image) {
   BuildOutline(model);
   TViewBackground background;
-  background.Show = ExtrudeShowBackground && ExtrudeHasBackground;
-  background.A = &ExtrudeBackground;
-  background.B = &ExtrudeBackgroundDim;
+  background.Show = Back.Visible();
+  background.A = &Back.Picture;
+  background.B = &Back.Dim;
   background.WidthFactor = 1.0;
   background.FlagX = true;  // both axes fall
   background.FlagY = true;

@@ -57,11 +57,4 @@ void THoopMode::FitHoopView(const TSculptData& model) {
   View = FitHoopPlane(model.Vertices[0][row], model.Vertices[Context.Grid.MidColumn][row]);
 }
 
-bool THoopMode::LoadHoopBackground(const QString& name, QString* reason) {
-  if (!LoadViewBackground(name, HoopBackground, HoopBackgroundDim, 1.0, 1.0, reason)) return false;
-  HoopHasBackground = true;
-  HoopShowBackground = true;
-  return true;
-}
-
 }  // namespace orvane

@@ -10,6 +10,7 @@
 
 #include "drawing/selection_frame.h"
 #include "modes/contract/mode_handlers.h"
+#include "modes/shared/background_picture.h"
 #include "modes/hoop/hoop_plane.h"
 
 namespace orvane {
@@ -17,7 +18,7 @@ namespace orvane {
 // The view shows the plane of the edited row's rung face on: u along the rung (column 0 on
 // the left), the height upwards. Every edit of the row is copied to the linked rows, each
 // scaled to its own rung and turned to its direction.
-class THoopMode : public TMode {
+class THoopMode : public TBackgroundMode {
  public:
   explicit THoopMode(TModeContext context);
 
@@ -46,12 +47,6 @@ class THoopMode : public TMode {
   bool EqualIntervals(TSculptData& model) override;
   bool Smooth(TSculptData& model, double radius) override;
 
-  bool LoadBackgroundPicture(const QString& name, QString* reason) override { return LoadHoopBackground(name, reason); }
-  // Loads the background picture; on failure the old one stays and *reason says why.
-  bool LoadHoopBackground(const QString& name, QString* reason = nullptr);
-  bool HasBackground() const override { return HoopHasBackground; }
-  bool ShowBackground() const override { return HoopShowBackground; }
-  void SetShowBackground(bool show) override { HoopShowBackground = show; }
 
   // Fits the view plane to the edited row's current rung; it stays until the next fit.
   void FitHoopView(const TSculptData& model);
@@ -86,10 +81,6 @@ class THoopMode : public TMode {
   TModeContext Context;
   TMarkArray Sides{};
   THoopPlane View;
-  QImage HoopBackground;     // the loaded picture, lightened
-  QImage HoopBackgroundDim;  // its dimmed copy, shown inside the outline
-  bool HoopHasBackground = false;
-  bool HoopShowBackground = false;
   std::vector<TDPoint> Outline;  // plane coordinates, kept between draws
   std::array<QImage, 2> Masks;   // the outline's mask in the picture's pixels, two in turn
   int MaskTurn = 0;

@@ -46,9 +46,9 @@ void THoopMode::DrawBackground(QImage& image) {
   QPolygon outline;
   for (const TDPoint& p : Outline) outline << QPoint(ViewX(p.X), ViewY(p.Y));
   QRect picture;
-  if (HoopShowBackground && UsableBackground(&HoopBackground, &HoopBackgroundDim)) {
+  if (Back.Shown && UsableBackground(&Back.Picture, &Back.Dim)) {
     // The mask holds the outline relative to the picture, whose middle is the rung's midpoint.
-    const int P = HoopBackground.width(), Q = HoopBackground.height();
+    const int P = Back.Picture.width(), Q = Back.Picture.height();
     // Two masks taken in turn: the compositing keeps the last one to compare with, so the
     // other can be refilled in place instead of being copied or allocated at every step.
     MaskTurn = 1 - MaskTurn;
@@ -68,7 +68,7 @@ void THoopMode::DrawBackground(QImage& image) {
     }
     picture = QRect(Pixel(P * 127 * View.Shift / 513.0 * z + margin), margin, Pixel(P * 255 / 513.0 * z),
                     Pixel(Q * 255 / 513.0 * z));
-    DrawCompositePicture(image, picture, mask, HoopBackground, HoopBackgroundDim, QRect(0, 0, P, Q));
+    DrawCompositePicture(image, picture, mask, Back.Picture, Back.Dim, QRect(0, 0, P, Q));
   } else {
     image.fill(Qt::white);
   }

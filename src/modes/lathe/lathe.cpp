@@ -126,12 +126,9 @@ std::pair<int, int> TLatheMode::LatheReadout(int x, int y) const {
   return {h, v};
 }
 
-bool TLatheMode::LoadLatheBackground(const QString& name, QString* reason) {
+bool TLatheMode::LoadBackgroundPicture(const QString& name, QString* reason) {
   // The canvas is as wide as the widest view (sqrt 2); the picture is scaled to the current view.
-  if (!LoadViewBackground(name, Background, BackgroundDim, std::numbers::sqrt2, ViewScale, reason)) return false;
-  BackgroundLoaded = true;
-  BackgroundShown = true;
-  return true;
+  return Back.Load(name, std::numbers::sqrt2, ViewScale, reason);
 }
 
 }  // namespace orvane

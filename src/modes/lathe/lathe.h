@@ -12,6 +12,7 @@
 #include "files/mode_text/lathe_text.h"
 #include "grid/types.h"
 #include "modes/contract/mode_handlers.h"
+#include "modes/shared/background_picture.h"
 
 class QPainter;
 
@@ -29,7 +30,7 @@ void SetRadius(TDbl3D& target, const TDbl3D& source, double rho);
 
 // The 2D view shows the profile column as (radius, height): radius to the right of the
 // axis, height downwards. Edits of the profile are spread to every linked column.
-class TLatheMode : public TMode {
+class TLatheMode : public TBackgroundMode {
  public:
   explicit TLatheMode(TModeContext context);
 
@@ -97,20 +98,13 @@ class TLatheMode : public TMode {
   // Fills the free columns by interpolating between the nearest linked ones.
   bool LatheSideSmooth(TSculptData& model) const;
 
-  // Loads the background picture; on failure the old one stays and *reason says why.
-  // On success the picture is shown.
-  bool LoadLatheBackground(const QString& name, QString* reason = nullptr);
-
-  bool LoadBackgroundPicture(const QString& name, QString* reason) override { return LoadLatheBackground(name, reason); }
+  // The picture is laid on a canvas as wide as the widest view and scaled to the current one.
+  bool LoadBackgroundPicture(const QString& name, QString* reason) override;
 
   TMarkArray& LatheSides() { return Sides; }
   const TMarkArray& LatheSides() const { return Sides; }
   double LatheViewScale() const { return ViewScale; }
   int LatheAxisOffset() const { return AxisOffset; }
-  bool HasBackground() const override { return BackgroundLoaded; }
-  bool ShowBackground() const override { return BackgroundShown; }
-  // The toggle is remembered, but a picture is composited only once one is loaded.
-  void SetShowBackground(bool show) override { BackgroundShown = show; }
 
   // The profile column actually used: LatheColumn, or MidColumn while the cursor is outside 0 .. C-2.
   int ProfileColumn() const;
@@ -133,10 +127,6 @@ class TLatheMode : public TMode {
   TMarkArray Sides{};
   double ViewScale = 1.0;
   int AxisOffset = 0;
-  QImage Background;     // the loaded picture, lightened
-  QImage BackgroundDim;  // its dimmed copy, shown inside the silhouette
-  bool BackgroundLoaded = false;
-  bool BackgroundShown = false;
   // Silhouette polygons in map levels, kept between draws to avoid reallocating.
   std::vector<TDPoint> Outline1;
   std::vector<TDPoint> Outline2;

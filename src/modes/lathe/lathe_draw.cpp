@@ -116,9 +116,9 @@ TFramePixels TLatheMode::FramePixels(const TSelectionFrame& frame) const {
 void TLatheMode::Draw(TSculptData& model, QImage& image) {
   BuildSilhouette(model);
   TViewBackground background;
-  background.Show = BackgroundShown && BackgroundLoaded;
-  background.A = &Background;
-  background.B = &BackgroundDim;
+  background.Show = Back.Visible();
+  background.A = &Back.Picture;
+  background.B = &Back.Dim;
   background.WidthFactor = ViewScale;
   background.FlagX = AxisOffset == 128;
   background.FlagY = false;

@@ -257,7 +257,7 @@ TEST(ClayBackground, AStripFillsAllThreePlanesAndAPictureOnlyTheCurrentOne) {
     return path;
   };
   TClayWorld w(stPlane, ar32x32, 1);
-  ASSERT_TRUE(w.mode.LoadClayBackground(write("one.png", 600, 400)));
+  ASSERT_TRUE(w.mode.LoadBackgroundPicture(write("one.png", 600, 400), nullptr));
   EXPECT_TRUE(w.mode.HasBackground());
   EXPECT_TRUE(w.mode.Background(0).isNull());
   EXPECT_EQ(w.mode.Background(1).size(), QSize(513, 513));
@@ -265,7 +265,7 @@ TEST(ClayBackground, AStripFillsAllThreePlanesAndAPictureOnlyTheCurrentOne) {
   EXPECT_FALSE(w.mode.HasBackground());
   EXPECT_FALSE(w.mode.ShowBackground());
 
-  ASSERT_TRUE(w.mode.LoadClayBackground(write("strip.png", 300, 100)));
+  ASSERT_TRUE(w.mode.LoadBackgroundPicture(write("strip.png", 300, 100), nullptr));
   // Every vertex in a corner, so the middle of the view shows the picture.
   for (int i = 0; i < w.C(); ++i)
     for (int k = 0; k < w.R(); ++k) w.m().Vertices[i][k] = {1.0, 1.0, 1.0};
@@ -288,7 +288,7 @@ TEST(ClayBackground, AStripFillsAllThreePlanesAndAPictureOnlyTheCurrentOne) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("not a picture");
   f.close();
-  EXPECT_FALSE(w.mode.LoadClayBackground(junk, &reason));
+  EXPECT_FALSE(w.mode.LoadBackgroundPicture(junk, &reason));
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_EQ(w.mode.Background(2).pixel(256, 256), qRgb(204, 204, 204));
 }

@@ -116,13 +116,13 @@ TEST(ExtrudeDraw, BackgroundIsCompositedOnlyOnceLoaded) {
 
   QTemporaryDir dir;
   QString reason;
-  EXPECT_FALSE(w.mode.LoadExtrudeBackground(dir.filePath("missing.png"), &reason));
+  EXPECT_FALSE(w.mode.LoadBackgroundPicture(dir.filePath("missing.png"), &reason));
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_FALSE(w.mode.HasBackground());
   QImage red(64, 64, QImage::Format_RGB32);
   red.fill(Rgb(255, 0, 0));
   ASSERT_TRUE(red.save(dir.filePath("red.png")));
-  ASSERT_TRUE(w.mode.LoadExtrudeBackground(dir.filePath("red.png"), &reason)) << reason.toStdString();
+  ASSERT_TRUE(w.mode.LoadBackgroundPicture(dir.filePath("red.png"), &reason)) << reason.toStdString();
   EXPECT_TRUE(w.mode.HasBackground());
   EXPECT_TRUE(w.mode.ShowBackground());
   image = Drawn(w);

@@ -393,7 +393,7 @@ TEST(HoopDraw, BackgroundFollowsTheOutlineFromDrawToDraw) {
   THoopWorld w;
   w.SetRing(w.Row(), 0, 0, 0, 0.5, 5 * kPi / 4);
   w.Activate();
-  ASSERT_TRUE(w.mode.LoadHoopBackground(path));
+  ASSERT_TRUE(w.mode.LoadBackgroundPicture(path, nullptr));
   w.Select(8, w.Row());
   const double lifts[] = {0.0, 20.0, 45.0, 10.0, 30.0};
   std::vector<QImage> steps;
@@ -407,7 +407,7 @@ TEST(HoopDraw, BackgroundFollowsTheOutlineFromDrawToDraw) {
   fresh.Activate(w.m());
   for (std::size_t n = 0; n < steps.size(); ++n) {
     // A new picture each time: nothing is kept from the draw before.
-    ASSERT_TRUE(fresh.LoadHoopBackground(path));
+    ASSERT_TRUE(fresh.LoadBackgroundPicture(path, nullptr));
     w.mode.DragMove(w.m(), 0, lifts[n]);
     QImage once;
     fresh.Draw(w.m(), once);

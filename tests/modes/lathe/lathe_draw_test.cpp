@@ -108,14 +108,14 @@ TEST(LatheDraw, BackgroundIsCompositedOnlyOnceLoaded) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QString reason;
-  EXPECT_FALSE(w.mode.LoadLatheBackground(dir.filePath("missing.png"), &reason));
+  EXPECT_FALSE(w.mode.LoadBackgroundPicture(dir.filePath("missing.png"), &reason));
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_FALSE(w.mode.HasBackground());
 
   QImage red(64, 64, QImage::Format_RGB32);
   red.fill(Rgb(255, 0, 0));
   ASSERT_TRUE(red.save(dir.filePath("red.png")));
-  ASSERT_TRUE(w.mode.LoadLatheBackground(dir.filePath("red.png"), &reason)) << reason.toStdString();
+  ASSERT_TRUE(w.mode.LoadBackgroundPicture(dir.filePath("red.png"), &reason)) << reason.toStdString();
   EXPECT_TRUE(w.mode.HasBackground());
   EXPECT_TRUE(w.mode.ShowBackground());
   image = Drawn(w);
@@ -123,7 +123,7 @@ TEST(LatheDraw, BackgroundIsCompositedOnlyOnceLoaded) {
   EXPECT_EQ(image.pixel(insideX, y), Rgb(204, 153, 153));   // and dimmed inside the silhouette
 
   // A failed load keeps the picture that was there.
-  EXPECT_FALSE(w.mode.LoadLatheBackground(dir.filePath("missing.png"), &reason));
+  EXPECT_FALSE(w.mode.LoadBackgroundPicture(dir.filePath("missing.png"), &reason));
   EXPECT_EQ(Drawn(w).pixel(outsideX, y), Rgb(255, 204, 204));
 
   w.mode.SetShowBackground(false);
