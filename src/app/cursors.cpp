@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "drawing/selection_frame.h"
+
 namespace orvane {
 
 namespace {
@@ -63,16 +65,16 @@ QCursor CursorForHit(const TCursorSet& cursors, int code, bool shift, bool alt, 
   if (shift) return Qt::ArrowCursor;
   if (alt) return Qt::SizeAllCursor;
   switch (code) {
-    case 0: return Qt::SizeAllCursor;
-    case 1:
-    case 4: return ctrl ? cursors.RoNwSe : QCursor(Qt::SizeFDiagCursor);
-    case 2:
-    case 3: return ctrl ? cursors.RoNeSw : QCursor(Qt::SizeBDiagCursor);
-    case 5:
-    case 6: return Qt::SizeVerCursor;
-    case 7:
-    case 8: return Qt::SizeHorCursor;
-    case 9: return cursors.RoTurn;
+    case fhInside: return Qt::SizeAllCursor;
+    case fhCorner0:
+    case fhCorner3: return ctrl ? cursors.RoNwSe : QCursor(Qt::SizeFDiagCursor);
+    case fhCorner1:
+    case fhCorner2: return ctrl ? cursors.RoNeSw : QCursor(Qt::SizeBDiagCursor);
+    case fhEdgeTop:
+    case fhEdgeBottom: return Qt::SizeVerCursor;
+    case fhEdgeLeft:
+    case fhEdgeRight: return Qt::SizeHorCursor;
+    case fhRotate: return cursors.RoTurn;
     default: return Qt::ArrowCursor;
   }
 }

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/render/preview_view.h"
 #include "drawing/draw_helpers.h"
+#include "drawing/selection_frame.h"
 #include "grid/rounding.h"
 
 namespace orvane {
@@ -74,8 +75,8 @@ void TMainFrm::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods
     return;
   }
   if (kind != TPressKind::Frame) return;
-  const int code = add ? -1 : (mods & Qt::AltModifier) ? 0 : FHandlers->HitTest(FModel, x, y);
-  if (code == -1) {
+  const int code = add ? fhNone : (mods & Qt::AltModifier) ? fhInside : FHandlers->HitTest(FModel, x, y);
+  if (code == fhNone) {
     const bool grabbed = FHandlers->Press(FModel, x, y, add);
     CommitBase(FModel, FGrid);
     if (grabbed) {
@@ -88,13 +89,13 @@ void TMainFrm::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods
       FCurY = FPressY;
       DrawRubberBand();
     }
-  } else if (code == 0) {
+  } else if (code == fhInside) {
     FDragState = dsMove;
-  } else if (code == 10) {
+  } else if (code == fhPivot) {
     FDragState = dsPivot;
   } else {
     FDragState = dsHandle;
-    FHandleCode = (code <= 4 && (mods & Qt::ControlModifier)) ? code + 100 : code;
+    FHandleCode = (IsCorner(code) && (mods & Qt::ControlModifier)) ? FreeCorner(code) : code;
   }
 }
 
@@ -200,7 +201,7 @@ void TMainFrm::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, 
   }
   if (record) PushSnapshot(FUndo, FModel);
   FDragState = dsNone;
-  FHandleCode = -1;
+  FHandleCode = fhNone;
   if (FHandlers->Traits().Controls & mcPointEntry) UpdatePointFields();
   RefreshTextureOverlay();
   UpdateActions();

@@ -16,6 +16,7 @@
 #include "app/dialogs/file_dialogs.h"
 #include "app/dialogs/offset_dialog.h"
 #include "app/edit_modes.h"
+#include "drawing/selection_frame.h"
 #include "grid/grid_geometry.h"
 #include "grid/grid_ops.h"
 #include "grid/saved_shape.h"
@@ -281,7 +282,7 @@ class TMainFrm : public QMainWindow {
   int FCurX = 0, FCurY = 0;
   bool FStarting = true;
   TDragState FDragState = dsNone;
-  int FHandleCode = -1;
+  int FHandleCode = fhNone;
   TEditMode FMode = emNone;
   bool FTextureDirty = false;
   bool FMeshDirty = false;

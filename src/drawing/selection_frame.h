@@ -13,8 +13,8 @@ class QPainter;
 
 namespace orvane {
 
-// Handle codes returned by FrameHitTest; the main window adds 100 to a corner code
-// when Ctrl is held at the press, for a free corner drag.
+// Handle codes returned by FrameHitTest; a corner pressed with Ctrl held is dragged
+// freely (FreeCorner).
 enum TFrameHandle : int {
   fhNone = -1,
   fhInside = 0,
@@ -27,6 +27,10 @@ enum TFrameHandle : int {
   fhPivot = 10,
   fhFreeCorner0 = 101, fhFreeCorner1 = 102, fhFreeCorner2 = 103, fhFreeCorner3 = 104,
 };
+
+inline constexpr bool IsCorner(int code) { return code >= fhCorner0 && code <= fhCorner3; }
+// The free drag of a corner handle, for a press with Ctrl held.
+inline constexpr int FreeCorner(int corner) { return corner - fhCorner0 + fhFreeCorner0; }
 
 // The frame's corners and pivot in view pixels, as a mode's view transform puts them.
 struct TFramePixels {
