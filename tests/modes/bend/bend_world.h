@@ -2,23 +2,14 @@
 #pragma once
 
 #include "modes/bend/bend.h"
-#include "support/test_world.h"
+#include "support/mode_world.h"
 
 namespace orvane {
 
-struct TBendWorld {
-  TTestWorld world;
-  TAppSettings settings;
-  TViewState view;
-  TBendMode mode{TModeContext{world.grid, settings, &view}};
+struct TBendWorld : TModeWorld<TBendMode> {
+  explicit TBendWorld(int type = stSphere, int aspect = ar32x32) : TModeWorld(type, aspect) { Commit(); }
 
-  explicit TBendWorld(int type = stSphere, int aspect = ar32x32) : world(type, aspect) { Commit(); }
-
-  TSculptData& m() { return world.m(); }
-  TGridGeometry& grid() { return world.grid; }
   int M() const { return world.grid.MidColumn; }
-  // Commits the grid as a finished edit does.
-  void Commit() { CommitBase(m(), grid()); }
   // Screen position of a point.
   int PX(int column, int k) { return mode.ViewX(m().Vertices[column][k].X); }
   int PY(int column, int k) { return mode.ViewY(m().Vertices[column][k].Z); }
@@ -26,10 +17,6 @@ struct TBendWorld {
   void SetRails(int k, double xa, double za, double xb, double zb) {
     m().Vertices[0][k] = {xa, 0, za};
     m().Vertices[M()][k] = {xb, 0, zb};
-  }
-  void Select(int column, int k) {
-    m().Selected[column][k] = 1;
-    UpdateSelection(m(), grid());
   }
 };
 

@@ -4,33 +4,22 @@
 #include <cmath>
 
 #include "modes/extrude/extrude.h"
-#include "support/test_world.h"
+#include "support/mode_world.h"
 
 namespace orvane {
 
-struct TExtrudeWorld {
-  TTestWorld world;
-  TAppSettings settings;
-  TViewState view;
-  TExtrudeMode mode{TModeContext{world.grid, settings, &view}};
+struct TExtrudeWorld : TModeWorld<TExtrudeMode> {
+  explicit TExtrudeWorld(int type = stSphere, int aspect = ar32x32) : TModeWorld(type, aspect) { Commit(); }
 
-  explicit TExtrudeWorld(int type = stSphere, int aspect = ar32x32) : world(type, aspect) { Commit(); }
-
-  TSculptData& m() { return world.m(); }
-  TGridGeometry& grid() { return world.grid; }
   int Row() const { return world.grid.ExtrudeRow; }
   // Commits the grid as a finished edit does, and activates the mode as the tab change does.
   void Commit() {
-    CommitBase(m(), grid());
+    TModeWorld::Commit();
     mode.Activate(m());
   }
   // Screen position of a point.
   int PX(int column, int row) { return mode.ViewX(m().Vertices[column][row].X); }
   int PY(int column, int row) { return mode.ViewY(m().Vertices[column][row].Y); }
-  void Select(int column, int row) {
-    m().Selected[column][row] = 1;
-    UpdateSelection(m(), grid());
-  }
   // Every column of a row selected, as a rubber band round the ring leaves it.
   void SelectRow(int row) {
     for (int i = 0; i < grid().ColumnCount; ++i) m().Selected[i][row] = 1;

@@ -5,26 +5,17 @@
 #include <numbers>
 
 #include "modes/hoop/hoop.h"
-#include "support/test_world.h"
+#include "support/mode_world.h"
 
 namespace orvane {
 
-struct THoopWorld {
-  TTestWorld world;
-  TAppSettings settings;
-  TViewState view;
-  THoopMode mode{TModeContext{world.grid, settings, &view}};
+struct THoopWorld : TModeWorld<THoopMode> {
+  explicit THoopWorld(int type = stSphere, int aspect = ar32x32) : TModeWorld(type, aspect) { Commit(); }
 
-  explicit THoopWorld(int type = stSphere, int aspect = ar32x32) : world(type, aspect) { Commit(); }
-
-  TSculptData& m() { return world.m(); }
-  TGridGeometry& grid() { return world.grid; }
   int C() const { return world.grid.ColumnCount; }
   int M() const { return world.grid.MidColumn; }
   int N() const { return world.grid.ColumnCount - 1; }
   int Row() const { return world.grid.HoopRow; }
-  // Commits the grid as a finished edit does.
-  void Commit() { CommitBase(m(), grid()); }
   // Row k as a circle of radius r about (cx, y, cz): column 0 in direction psi from the
   // centre in the X-Z plane, column i at the angle 2 pi i / N upwards from it.
   void SetRing(int k, double cx, double y, double cz, double r, double psi) {
@@ -39,10 +30,6 @@ struct THoopWorld {
     UpdateSelection(m(), grid());
     Commit();
     mode.Activate(m());
-  }
-  void Select(int column, int k) {
-    m().Selected[column][k] = 1;
-    UpdateSelection(m(), grid());
   }
   TDPoint Plane(int column, int k) { return mode.Plane().To(m().Vertices[column][k]); }
   int PX(int column) { return mode.ViewX(Plane(column, Row()).X); }

@@ -4,23 +4,17 @@
 #include <cmath>
 
 #include "modes/lathe/lathe.h"
-#include "support/test_world.h"
+#include "support/mode_world.h"
 
 namespace orvane {
 
-struct TLatheWorld {
-  TTestWorld world;
-  TAppSettings settings;
-  TLatheMode mode{TModeContext{world.grid, settings}};
+struct TLatheWorld : TModeWorld<TLatheMode> {
+  explicit TLatheWorld(int type = stSphere, int aspect = ar32x32) : TModeWorld(type, aspect) { Commit(); }
 
-  explicit TLatheWorld(int type = stSphere, int aspect = ar32x32) : world(type, aspect) { Commit(); }
-
-  TSculptData& m() { return world.m(); }
-  TGridGeometry& grid() { return world.grid; }
   int Column() const { return world.grid.LatheColumn; }
   // Commits the grid as a finished edit does, and fits the view as activation does.
   void Commit() {
-    CommitBase(m(), grid());
+    TModeWorld::Commit();
     mode.Activate(m());
   }
   // Screen position of profile row k.
