@@ -33,14 +33,7 @@ class BendTorusTab : public TWindowTest {
     const TDbl3D& v = w->Model().Vertices[column][row];
     return {Torus().ViewX(v.X), Torus().ViewY(v.Y)};
   }
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    QAction* a = w->findChild<QAction*>(name);
-    ASSERT_NE(a, nullptr) << name;
-    ASSERT_TRUE(a->isVisible()) << name;
-    ASSERT_TRUE(a->isEnabled()) << name;
-    a->trigger();
-  }
+  bool Offered(const QAction& a) const override { return a.isVisible() && a.isEnabled(); }
   void Drag(QPoint from, QPoint to) {
     QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(Image(), (from + to) / 2);

@@ -10,14 +10,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/dialogs/edit_line_dialog.h"
 #include "app/dialogs/sides_dialog.h"
-#include "app/main_window.h"
 #include "grid/marks.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
@@ -53,24 +52,23 @@ class TCommandProbe : public TBlankMode {
   }
 };
 
-class CommandSet : public testing::Test {
+class CommandSet : public TWindowTest {
  protected:
   void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    TUserDialogs d;
-    d.Open = [this](const TFileQuestion&) { return next; };
-    d.Save = d.Open;
-    d.Message = [this](TMessageKind, const QString& text) { messages.push_back(text); };
+    OpenWindow();
+    ActivateWindow();
+  }
+  // The save question is recorded and answered with `answer`.
+  TUserDialogs Dialogs() override {
+    TUserDialogs d = TWindowTest::Dialogs();
     d.AskSave = [this](const QString& text) {
       questions.push_back(text);
       return answer;
     };
-    w->SetUserDialogs(d);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    return d;
   }
+  // Commands run even when not offered: tests check that they then do nothing.
+  bool Offered(const QAction&) const override { return true; }
   TCommandProbe* Probe(TEditMode mode) {
     auto probe = std::make_unique<TCommandProbe>(
         TModeContext{const_cast<TGridGeometry&>(w->Grid()), const_cast<TAppSettings&>(w->Settings()), nullptr},
@@ -87,22 +85,6 @@ class CommandSet : public testing::Test {
                                               const_cast<TTextureSet*>(&w->Textures())});
     w->SetMode(mode, std::move(modes[mode]));
   }
-  QAction* Action(const char* name) {
-    QAction* a = w->findChild<QAction*>(name);
-    EXPECT_NE(a, nullptr) << name;
-    return a;
-  }
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    Action(name)->trigger();
-  }
-  void ShowTab(TEditMode mode) {
-    const auto& modes = w->TabModes();
-    const auto it = std::find(modes.begin(), modes.end(), mode);
-    ASSERT_NE(it, modes.end());
-    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
-    ASSERT_EQ(w->Mode(), mode);
-  }
   int Newest() const { return w->History().Newest; }
   QStringList Captions(QMenu* menu) {
     QStringList out;
@@ -110,11 +92,8 @@ class CommandSet : public testing::Test {
     return out;
   }
 
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
-  std::optional<TFileChoice> next;
   TSaveAnswer answer = TSaveAnswer::Discard;
-  std::vector<QString> messages, questions;
+  std::vector<QString> questions;
 };
 
 TEST_F(CommandSet, MenuBarsAndMenusInOrder) {

@@ -7,30 +7,22 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/dialogs/mirror_dialog.h"
 #include "app/dialogs/offset_dialog.h"
-#include "app/main_window.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
 
-class EditCommands : public testing::Test {
+class EditCommands : public TWindowTest {
  protected:
   void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    OpenWindow();
+    ActivateWindow();
   }
-  QAction* Action(const char* name) { return w->findChild<QAction*>(name); }
-  QString Status(int k) { return w->findChild<QLabel*>(QString("StatusPanel%1").arg(k))->text(); }
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
 };
 
 TEST_F(EditCommands, UndoAndRedoFollowTheHistory) {

@@ -4,39 +4,31 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include "app/main_window.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
 
-class FileCommands : public testing::Test {
+class FileCommands : public TWindowTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    TUserDialogs d;
+  // File questions are recorded in `asked`, messages with their kinds.
+  TUserDialogs Dialogs() override {
+    TUserDialogs d = TWindowTest::Dialogs();
     d.Open = [this](const TFileQuestion& q) {
       asked.push_back(q);
       return next;
     };
     d.Save = d.Open;
     d.Message = [this](TMessageKind kind, const QString& text) { messages.push_back({kind, text}); };
-    w->SetUserDialogs(d);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    return d;
   }
+  // Straight to the action, without the update pass that Trigger runs elsewhere.
   void Trigger(const char* name) { w->findChild<QAction*>(name)->trigger(); }
-  QString Status(int k) { return w->findChild<QLabel*>(QString("StatusPanel%1").arg(k))->text(); }
   QString Path(const char* name) { return dir.filePath(name); }
 
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
-  std::optional<TFileChoice> next;
   std::vector<TFileQuestion> asked;
-  std::vector<std::pair<TMessageKind, QString>> messages;
+  std::vector<std::pair<TMessageKind, QString>> messages;  // with their kinds, in place of the texts only
 };
 
 TEST_F(FileCommands, SaveForcesTheExtensionAndSaveLastRepeatsIt) {

@@ -2,35 +2,22 @@
 // following at their own sizes, undo, and the view of a diagonal rung.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
-#include <QAction>
 #include <QImage>
 #include <QSettings>
-#include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
-#include "app/dialogs/file_dialogs.h"
-#include "app/edit_image.h"
-#include "app/main_window.h"
 #include "drawing/view_transform.h"
 #include "grid/marks.h"
 #include "modes/extrude/extrude.h"
 #include "modes/hoop/hoop.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
-
-// Saves the window when ORVANE_SCREENSHOTS names a folder, for looking at by eye.
-void Screenshot(QWidget* widget, const QString& name) {
-  const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
-  if (!folder.isEmpty()) widget->grab().save(folder + "/" + name + ".png");
-}
 
 // Half the rung length of row k: the size a linked row scales the edited shape to.
 double HalfRung(const TSculptData& m, const TGridGeometry& g, int k) {
@@ -39,30 +26,23 @@ double HalfRung(const TSculptData& m, const TGridGeometry& g, int k) {
   return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z)) / 2;
 }
 
-class HoopTab : public testing::Test {
+class HoopTab : public TWindowTest {
  protected:
+  // Each test opens the window itself, with its own RotateDegree.
+  void SetUp() override {}
   void Open(int rotateDegree = 30) {
-    QSettings(dir.filePath("orvane.ini"), QSettings::IniFormat).setValue("Setup/RotateDegree", rotateDegree);
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    TUserDialogs d;
-    d.Open = [this](const TFileQuestion&) { return next; };
-    d.Save = d.Open;
-    d.Message = [](TMessageKind, const QString& text) { ADD_FAILURE() << text.toStdString(); };
-    d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
-    w->SetUserDialogs(d);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QSettings(SettingsPath(), QSettings::IniFormat).setValue("Setup/RotateDegree", rotateDegree);
+    OpenWindow();
     hoop = dynamic_cast<THoopMode*>(w->ModeObject(emHoop));
     ASSERT_NE(hoop, nullptr);
   }
-  void ShowTab(TEditMode mode) {
-    const auto& modes = w->TabModes();
-    const auto it = std::find(modes.begin(), modes.end(), mode);
-    ASSERT_NE(it, modes.end());
-    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
-    ASSERT_EQ(w->Mode(), mode);
+  // No message is expected: each one fails the test where it shows.
+  TUserDialogs Dialogs() override {
+    TUserDialogs d = TWindowTest::Dialogs();
+    d.Message = [](TMessageKind, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    return d;
   }
-  TEditImage* Image() { return w->findChild<TEditImage*>("Image"); }
+  bool Offered(const QAction& a) const override { return a.isVisible() && a.isEnabled(); }
   // The pixel of point (column, edited row) in the HOOP view.
   QPoint At(int column) {
     const TDPoint p = hoop->Plane().To(w->Model().Vertices[column][w->Grid().HoopRow]);
@@ -74,19 +54,8 @@ class HoopTab : public testing::Test {
     QTest::mouseMove(Image(), to);
     QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, to);
   }
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    QAction* a = w->findChild<QAction*>(name);
-    ASSERT_NE(a, nullptr) << name;
-    ASSERT_TRUE(a->isVisible() && a->isEnabled()) << name;
-    a->trigger();
-  }
-  int Steps() const { return w->History().Current; }
 
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
   THoopMode* hoop = nullptr;
-  std::optional<TFileChoice> next;
 };
 
 TEST_F(HoopTab, DraggingAHoopPointReshapesTheLinkedRowsAtTheirSizesInOneUndoStep) {

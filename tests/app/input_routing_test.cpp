@@ -9,12 +9,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
-#include "app/edit_image.h"
-#include "app/main_window.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
@@ -55,22 +53,20 @@ class TProbeMode : public TBlankMode {
   int selectOnRect = 0;
 };
 
-class InputRouting : public testing::Test {
+class InputRouting : public TWindowTest {
  protected:
+  // The probe takes LATHE's place before the first show.
   void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
+    MakeWindow();
     auto mode = std::make_unique<TProbeMode>(
         TModeContext{const_cast<TGridGeometry&>(w->Grid()), const_cast<TAppSettings&>(w->Settings())},
         w->ModeObject(emLathe)->Traits());
     probe = mode.get();
     w->SetMode(emLathe, std::move(mode));
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ShowWindow();
     ASSERT_EQ(w->Mode(), emLathe);
   }
   QString Text(const char* label) { return w->findChild<QLabel*>(label)->text(); }
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
   TProbeMode* probe = nullptr;
 };
 

@@ -1,20 +1,15 @@
 // LATHE commands from the real window's menus and shortcuts: what they do and what undo records.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QPainter>
-#include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "app/edit_image.h"
-#include "app/main_window.h"
 #include "app/render/offscreen_render.h"
 #include "modes/lathe/lathe.h"
 #include "preview/camera.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
@@ -23,54 +18,32 @@ constexpr double kR = 96.0 / 127;
 
 double Radius(const TDbl3D& v) { return std::hypot(v.X, v.Y); }
 
-class LatheCommandsTab : public testing::Test {
+class LatheCommandsTab : public TWindowTest {
  protected:
   void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    // New models replace the edited one without asking; any other box would be a failure.
-    TUserDialogs d;
-    d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
-    d.Message = [](TMessageKind, const QString& text) { ADD_FAILURE() << text.toStdString(); };
-    w->SetUserDialogs(d);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    OpenWindow();
+    ActivateWindow();
     ASSERT_EQ(w->Mode(), emLathe);
     lathe = dynamic_cast<TLatheMode*>(w->ModeObject(emLathe));
     ASSERT_NE(lathe, nullptr);
   }
-  QAction* Action(const char* name) {
-    QAction* a = w->findChild<QAction*>(name);
-    EXPECT_NE(a, nullptr) << name;
-    return a;
+  // New models replace the edited one without asking; any message box would be a failure.
+  TUserDialogs Dialogs() override {
+    TUserDialogs d = TWindowTest::Dialogs();
+    d.Message = [](TMessageKind, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    return d;
   }
-  // Triggers a menu action as the menu would: only when the update pass offers it.
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    QAction* a = Action(name);
-    ASSERT_TRUE(a->isVisible() && a->isEnabled()) << name;
-    a->trigger();
-  }
+  // Menu actions run only when the update pass shows and enables them.
+  bool Offered(const QAction& a) const override { return a.isVisible() && a.isEnabled(); }
   // Undo steps recorded since the window started.
   int Steps() const { return (w->History().Newest - start + kHistorySize) % kHistorySize; }
-  void ShowTab(TEditMode mode) {
-    const auto& modes = w->TabModes();
-    const auto it = std::find(modes.begin(), modes.end(), mode);
-    ASSERT_NE(it, modes.end());
-    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
-    ASSERT_EQ(w->Mode(), mode);
-  }
   // Clicks the marker of a profile row; Shift adds it to the selection.
   void ClickRow(int row, Qt::KeyboardModifiers mods) {
     const TDbl3D& v = w->Model().Vertices[lathe->ProfileColumn()][row];
     const QPoint at(lathe->ViewX(Radius(v)), lathe->ViewY(v.Z));
-    auto* image = w->findChild<TEditImage*>("Image");
-    QTest::mouseClick(image, Qt::LeftButton, mods, at);
+    QTest::mouseClick(Image(), Qt::LeftButton, mods, at);
   }
 
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
   TLatheMode* lathe = nullptr;
   int start = 0;
 };

@@ -4,42 +4,23 @@
 #include <QAction>
 #include <QMenu>
 #include <QComboBox>
-#include <QLabel>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
-#include "app/edit_image.h"
-#include "app/main_window.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
 
-class MainWindow : public testing::Test {
+class MainWindow : public TWindowTest {
  protected:
-  QTemporaryDir dir;
-  QString settingsPath() const { return dir.filePath("orvane.ini"); }
-  std::unique_ptr<TMainFrm> Make() { return std::make_unique<TMainFrm>(TMainFrmOptions{settingsPath()}); }
-  static QString Status(TMainFrm& w, int k) {
-    return w.findChild<QLabel*>(QString("StatusPanel%1").arg(k))->text();
-  }
-  static QStringList Tabs(TMainFrm& w) {
-    auto* bar = w.findChild<QTabBar*>("TabControl");
-    QStringList captions;
-    for (int k = 0; k < bar->count(); ++k) captions << bar->tabText(k);
-    return captions;
-  }
-  static bool WaitIdle(TMainFrm& w) {
-    QSignalSpy idle(&w, &TMainFrm::Idle);
-    return idle.wait(5000);
-  }
+  // Each test starts its window itself: the start is what these tests look at.
+  void SetUp() override {}
 };
 
 TEST_F(MainWindow, NothingHappensBeforeTheFirstShow) {
-  auto w = Make();
+  MakeWindow();
   EXPECT_EQ(w->windowTitle(), "ORVANE -Sculpted Prim Editor-");
   EXPECT_TRUE(w->Starting());
   EXPECT_EQ(w->Mode(), emNone);
@@ -54,15 +35,13 @@ TEST_F(MainWindow, NothingHappensBeforeTheFirstShow) {
 }
 
 TEST_F(MainWindow, StartsWithANewSphereAndItsStatusTexts) {
-  auto w = Make();
-  w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  OpenWindow();
   EXPECT_FALSE(w->Starting());
-  EXPECT_EQ(Status(*w, 0), "SculptType:SPHERE");
-  EXPECT_EQ(Status(*w, 1), "Aspect Ratio:32x32");
-  EXPECT_EQ(Status(*w, 2), "Sculpted Prim:Initial Data");
-  EXPECT_EQ(Status(*w, 3), "Texture:Initial Data");
-  EXPECT_EQ(Tabs(*w), (QStringList{"LATHE", "EXTRUDE", "BEND", "HOOP", "CLAY", "Bitmap", "Texture"}));
+  EXPECT_EQ(Status(0), "SculptType:SPHERE");
+  EXPECT_EQ(Status(1), "Aspect Ratio:32x32");
+  EXPECT_EQ(Status(2), "Sculpted Prim:Initial Data");
+  EXPECT_EQ(Status(3), "Texture:Initial Data");
+  EXPECT_EQ(TabTexts(), (QStringList{"LATHE", "EXTRUDE", "BEND", "HOOP", "CLAY", "Bitmap", "Texture"}));
   EXPECT_EQ(w->Mode(), emLathe);
   EXPECT_GT(w->findChild<QTabBar*>("TabControl")->height(), 10);  // the strip is really laid out
   EXPECT_TRUE(w->findChild<QWidget*>("Image")->isEnabled());
@@ -77,9 +56,9 @@ TEST_F(MainWindow, StartsWithANewSphereAndItsStatusTexts) {
 }
 
 TEST_F(MainWindow, IdleRefreshesMeshThenTextureAndCoalescesEdits) {
-  auto w = Make();
+  MakeWindow();
   w->show();
-  ASSERT_TRUE(WaitIdle(*w));
+  ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(w->MeshBuilds(), 1);
   EXPECT_EQ(w->TextureUploads(), 1);
   EXPECT_FALSE(w->MeshDirty());
@@ -87,24 +66,22 @@ TEST_F(MainWindow, IdleRefreshesMeshThenTextureAndCoalescesEdits) {
 
   w->NewModel(stTorus, ar64x16);  // two edits before the next idle turn
   w->NewModel(stPlane, ar16x64);
-  ASSERT_TRUE(WaitIdle(*w));
+  ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(w->MeshBuilds(), 2);
-  EXPECT_EQ(Status(*w, 0), "SculptType:PLANE");
-  EXPECT_EQ(Status(*w, 1), "Aspect Ratio:16x64");
-  EXPECT_EQ(Tabs(*w), (QStringList{"CLAY", "Bitmap", "Texture"}));
+  EXPECT_EQ(Status(0), "SculptType:PLANE");
+  EXPECT_EQ(Status(1), "Aspect Ratio:16x64");
+  EXPECT_EQ(TabTexts(), (QStringList{"CLAY", "Bitmap", "Texture"}));
 }
 
 TEST_F(MainWindow, NewCommandsResetTheModelAndTabs) {
-  auto w = Make();
-  w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  OpenWindow();
   auto* torus128 = w->findChild<QAction*>("ResetTorus128");
   ASSERT_NE(torus128, nullptr);
   torus128->trigger();
   EXPECT_EQ(w->Model().SculptType, stTorus);
   EXPECT_EQ(w->Model().Aspect, ar128x8);
   EXPECT_EQ(w->Grid().ColumnCount, 129);
-  EXPECT_EQ(Tabs(*w), (QStringList{"LATHE", "EXTRUDE", "BEND", "CLAY", "Bitmap", "Texture"}));
+  EXPECT_EQ(TabTexts(), (QStringList{"LATHE", "EXTRUDE", "BEND", "CLAY", "Bitmap", "Texture"}));
   EXPECT_EQ(w->TabModes()[2], emBendTorus);
   EXPECT_EQ(w->Mode(), emLathe);
 
@@ -120,11 +97,11 @@ TEST_F(MainWindow, NewCommandsResetTheModelAndTabs) {
 
 TEST_F(MainWindow, StoredViewLevelAndPenWidthAreApplied) {
   {
-    QSettings store(settingsPath(), QSettings::IniFormat);
+    QSettings store(SettingsPath(), QSettings::IniFormat);
     store.setValue("Setup/View Level", "3");
     store.setValue("TxDraw/PenWdith", "7");
   }
-  auto w = Make();
+  MakeWindow();
   EXPECT_EQ(w->Settings().ViewLevel, 2);
   EXPECT_TRUE(w->findChild<QAction*>("ViewLevel02")->isChecked());
   EXPECT_FALSE(w->findChild<QAction*>("ViewLevel01")->isChecked());
@@ -134,26 +111,25 @@ TEST_F(MainWindow, StoredViewLevelAndPenWidthAreApplied) {
 }
 
 TEST_F(MainWindow, ViewLevelCommandChangesTheSettingAndRebuildsTheMesh) {
-  auto w = Make();
+  MakeWindow();
   w->show();
-  ASSERT_TRUE(WaitIdle(*w));
+  ASSERT_TRUE(WaitIdle());
   const int builds = w->MeshBuilds();
   w->findChild<QAction*>("ViewLevel04")->trigger();
   EXPECT_EQ(w->Settings().ViewLevel, 4);
-  ASSERT_TRUE(WaitIdle(*w));
+  ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(w->MeshBuilds(), builds + 1);
 }
 
 TEST_F(MainWindow, SettingsAreSavedAtExitWithTheWindowState) {
-  {
-    auto w = Make();
-    w->showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(w->isMaximized(), 2000);
-  }
-  EXPECT_EQ(QSettings(settingsPath(), QSettings::IniFormat).value("Setup/Maximized Window").toString(), "1");
-  auto next = Make();  // the next start asks for a maximised window
-  EXPECT_TRUE(next->windowState() & Qt::WindowMaximized);
+  MakeWindow();
+  w->showMaximized();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  QTRY_VERIFY_WITH_TIMEOUT(w->isMaximized(), 2000);
+  w.reset();  // settings are written at exit
+  EXPECT_EQ(QSettings(SettingsPath(), QSettings::IniFormat).value("Setup/Maximized Window").toString(), "1");
+  MakeWindow();  // the next start asks for a maximised window
+  EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
 }
 
 }  // namespace
@@ -163,9 +139,7 @@ namespace orvane {
 namespace {
 
 TEST_F(MainWindow, TextureTabShowsThePaintedTextureAndDispMeshTogglesTheOverlay) {
-  auto w = Make();
-  w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  OpenWindow();
   EXPECT_NE(w->Textures().PreviewColour, w->Textures().PaintedColour);  // the overlay is on at start
   w->findChild<QAction*>("ViewDispCtrl")->trigger();
   EXPECT_FALSE(w->Textures().ShowOverlay);
@@ -184,9 +158,7 @@ namespace orvane {
 namespace {
 
 TEST_F(MainWindow, ViewMenuZoomGridAndSymmetry) {
-  auto w = Make();
-  w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  OpenWindow();
   w->findChild<QAction*>("Zoom05")->trigger();
   EXPECT_EQ(w->ZoomFactor(), 5.0);
   EXPECT_EQ(w->Settings().Zoom, 5);

@@ -3,70 +3,37 @@
 // refused with an error box that names the file, and nothing changes.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QFile>
-#include <QLabel>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/dialogs/file_dialogs.h"
-#include "app/edit_image.h"
-#include "app/main_window.h"
 #include "modes/extrude/extrude.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
 
-class ModeTextFiles : public testing::Test {
+class ModeTextFiles : public TWindowTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    TUserDialogs d;
-    d.Open = [this](const TFileQuestion&) { return next; };
-    d.Save = d.Open;
+  // Messages are kept with their kinds.
+  TUserDialogs Dialogs() override {
+    TUserDialogs d = TWindowTest::Dialogs();
     d.Message = [this](TMessageKind kind, const QString& text) { messages.push_back({kind, text}); };
-    d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
-    w->SetUserDialogs(d);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    return d;
   }
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    QAction* a = w->findChild<QAction*>(name);
-    ASSERT_NE(a, nullptr) << name;
-    ASSERT_TRUE(a->isEnabled()) << name;
-    a->trigger();
-  }
-  QTabBar* Tabs() { return w->findChild<QTabBar*>("TabControl"); }
-  void ShowTab(TEditMode mode) {
-    const auto& modes = w->TabModes();
-    const auto it = std::find(modes.begin(), modes.end(), mode);
-    ASSERT_NE(it, modes.end());
-    Tabs()->setCurrentIndex(int(it - modes.begin()));
-  }
-  TEditImage* Image() { return w->findChild<TEditImage*>("Image"); }
   QString Write(const char* name, const QByteArray& bytes) {
     QFile f(dir.filePath(name));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     return f.fileName();
   }
-  QStringList TabTexts() {
-    QStringList texts;
-    for (int k = 0; k < Tabs()->count(); ++k) texts << Tabs()->tabText(k);
-    return texts;
-  }
   QStringList StatusTexts() {
     QStringList texts;
-    for (int k = 0; k < 4; ++k) texts << w->findChild<QLabel*>(QString("StatusPanel%1").arg(k))->text();
+    for (int k = 0; k < 4; ++k) texts << Status(k);
     return texts;
   }
 
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
-  std::optional<TFileChoice> next;
-  std::vector<std::pair<TMessageKind, QString>> messages;
+  std::vector<std::pair<TMessageKind, QString>> messages;  // with their kinds, in place of the texts only
 };
 
 TEST_F(ModeTextFiles, ExtrudeTextSavedFromItsTabLoadsBackIntoAnotherModel) {

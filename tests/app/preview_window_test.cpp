@@ -8,51 +8,34 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QSplitter>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVector4D>
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "app/edit_image.h"
-#include "app/main_window.h"
 #include "app/render/preview_renderer.h"
 #include "app/render/preview_view.h"
 #include "drawing/view_transform.h"
 #include "preview/camera_fit.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
 
-class PreviewWindow : public testing::Test {
+class PreviewWindow : public TWindowTest {
  protected:
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
+  // Each test opens the window itself; one opens it again to see what the first one stored.
+  void SetUp() override {}
   void Open() {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    OpenWindow();
     WaitIdle();
   }
-  void WaitIdle() {
-    QSignalSpy idle(w.get(), &TMainFrm::Idle);
-    idle.wait(5000);
-  }
-  QAction* Action(const char* name) {
-    QAction* a = w->findChild<QAction*>(name);
-    EXPECT_NE(a, nullptr) << name;
-    return a;
-  }
-  void Trigger(const char* name) {
-    w->UpdateActions();
-    Action(name)->trigger();
-  }
+  // These tests run commands without asking whether the update pass offers them.
+  bool Offered(const QAction&) const override { return true; }
   QScrollArea* Scroll() { return w->findChild<QScrollArea*>("ScrollBox1"); }
-  TEditImage* Image() { return w->findChild<TEditImage*>("Image"); }
   // Every vertex of the model projected into the preview's viewport.
   bool AllVerticesInView() {
     TPreviewView* view = w->Preview();
@@ -105,7 +88,7 @@ TEST_F(PreviewWindow, ShadedIsOffByDefaultAndKeptInTheSettings) {
   EXPECT_TRUE(w->Preview()->Shaded());
   EXPECT_TRUE(w->Settings().ShadedPreview);
   w.reset();  // settings are written at exit
-  EXPECT_EQ(QSettings(dir.filePath("orvane.ini"), QSettings::IniFormat).value("Setup/Shaded Preview").toString(), "1");
+  EXPECT_EQ(QSettings(SettingsPath(), QSettings::IniFormat).value("Setup/Shaded Preview").toString(), "1");
   Open();
   EXPECT_TRUE(w->Preview()->Shaded());
   w->UpdateActions();

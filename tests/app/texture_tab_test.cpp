@@ -7,37 +7,26 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/dialogs/colour_circle.h"
 #include "app/dialogs/setup_dialog.h"
-#include "app/edit_image.h"
-#include "app/main_window.h"
 #include "app/render/preview_view.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000u;
 
-class TextureTab : public testing::Test {
+class TextureTab : public TWindowTest {
  protected:
   void SetUp() override {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
-    TUserDialogs d;
-    d.Open = [this](const TFileQuestion&) { return next; };
-    d.Save = d.Open;
-    d.Message = [this](TMessageKind, const QString& text) { messages.push_back(text); };
-    w->SetUserDialogs(d);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    auto* bar = w->findChild<QTabBar*>("TabControl");
-    bar->setCurrentIndex(bar->count() - 1);
-    ASSERT_EQ(w->Mode(), emTexture);
-    image = w->findChild<TEditImage*>("Image");
+    OpenWindow();
+    ShowTab(emTexture);
+    image = Image();
     for (int k = 0; k < 4; ++k) pens[k] = w->findChild<QToolButton*>(QString("SpBtnPen%1").arg(k));
     eraser = w->findChild<QToolButton*>("SpBtnErase");
   }
@@ -64,9 +53,6 @@ class TextureTab : public testing::Test {
     const QImage& t = w->Preview()->Texture();
     return t.pixelColor(x, t.height() - 1 - y);
   }
-  void WaitForUpload() {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->TextureDirty() && !w->MeshDirty(); }));
-  }
   void Stroke(std::initializer_list<QPoint> points, Qt::KeyboardModifiers mods = Qt::NoModifier,
               Qt::MouseButton button = Qt::LeftButton) {
     const QPoint* p = points.begin();
@@ -82,10 +68,6 @@ class TextureTab : public testing::Test {
     return count > 1 ? -2 : pressed;
   }
 
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
-  std::optional<TFileChoice> next;
-  std::vector<QString> messages;
   TEditImage* image = nullptr;
   std::array<QToolButton*, 4> pens{};
   QToolButton* eraser = nullptr;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -17,10 +16,10 @@
 #include <memory>
 #include <numbers>
 
-#include "app/main_window.h"
 #include "app/render/preview_view.h"
 #include "grid/sculpt_data.h"
 #include "pictures/sculpt_map_qimage.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
@@ -40,36 +39,32 @@ void BuildVase(TSculptData& m, TGridGeometry& g) {
   Stitch(m, g);
 }
 
-class ViewerLodTab : public testing::Test {
+class ViewerLodTab : public TWindowTest {
  protected:
+  // Each test opens the window itself, with its own TGA Save Size.
+  void SetUp() override {}
   void Open(int tgaSize = 128) {
-    const QString ini = dir.filePath("orvane.ini");
-    {
-      QSettings s(ini, QSettings::IniFormat);
-      s.setValue("Setup/TgaSize", tgaSize);
-    }
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{ini});
-    TUserDialogs d;
-    d.Open = [this](const TFileQuestion&) { return next; };
-    d.Save = d.Open;
+    QSettings(SettingsPath(), QSettings::IniFormat).setValue("Setup/TgaSize", tgaSize);
+    OpenWindow();
+    WaitForUpload();
+  }
+  // Messages are kept with their kinds; the question before a lossy save is recorded and
+  // answered with `goOn`.
+  TUserDialogs Dialogs() override {
+    TUserDialogs d = TWindowTest::Dialogs();
     d.Message = [this](TMessageKind kind, const QString& text) { messages.push_back({kind, text}); };
     d.AskGoOn = [this](const QString& text) {
       questions.push_back(text);
       return goOn;
     };
-    w->SetUserDialogs(d);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    Settle();
+    return d;
   }
-  void Settle() {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->MeshDirty() && !w->TextureDirty(); }, 5000));
-  }
+  // Straight to the action, without the update pass, then until the preview has the result.
   void Trigger(const char* name) {
     auto* a = w->findChild<QAction*>(name);
     ASSERT_NE(a, nullptr) << name;
     a->trigger();
-    Settle();
+    WaitForUpload();
   }
   QLabel* LodStatus() { return w->findChild<QLabel*>("StatusViewerLod"); }
   int Vertices() { return w->Preview()->Mesh().VertexCount(); }
@@ -93,10 +88,7 @@ class ViewerLodTab : public testing::Test {
     w->Preview()->grabFramebuffer().save(QDir(folder).filePath(name + ".png"));
   }
 
-  QTemporaryDir dir;
-  std::unique_ptr<TMainFrm> w;
-  std::optional<TFileChoice> next;
-  std::vector<std::pair<TMessageKind, QString>> messages;
+  std::vector<std::pair<TMessageKind, QString>> messages;  // with their kinds, in place of the texts only
   std::vector<QString> questions;
   bool goOn = true;
 };

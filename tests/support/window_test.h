@@ -1,4 +1,4 @@
-// The main window under test with its dialogs answered by the test: what the mode tab tests
+// The main window under test with its dialogs answered by the test: what the window tests
 // share.
 #pragma once
 
@@ -9,6 +9,8 @@
 #include <optional>
 
 #include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QSize>
 #include <QStringList>
 #include <QTabBar>
@@ -31,35 +33,84 @@ class TWindowTest : public testing::Test {
  protected:
   void SetUp() override { OpenWindow(); }
 
-  // File dialogs answer `next`, messages are kept in `messages`, unsaved work is discarded;
-  // a valid size is set before the window is shown.
+  // A valid size is set before the window is shown. Opening again replaces the window; the
+  // new one is built before the old one is gone, so reset `w` first for a restart that reads
+  // what the old one stored at exit.
   void OpenWindow(QSize size = QSize()) {
-    w = std::make_unique<TMainFrm>(TMainFrmOptions{dir.filePath("orvane.ini")});
+    MakeWindow();
+    ShowWindow(size);
+  }
+  // Split from OpenWindow for tests that look at the window before its first show, or change
+  // it before then.
+  void MakeWindow() {
+    w = std::make_unique<TMainFrm>(TMainFrmOptions{SettingsPath()});
+    w->SetUserDialogs(Dialogs());
+  }
+  void ShowWindow(QSize size = QSize()) {
+    if (size.isValid()) w->resize(size);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  }
+  // Keyboard shortcuts reach only the active window.
+  void ActivateWindow() {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+  // File dialogs answer `next`, messages are kept in `messages`, unsaved work is discarded.
+  // A fixture whose tests look at other answers changes them in its own override.
+  virtual TUserDialogs Dialogs() {
     TUserDialogs d;
     d.Open = [this](const TFileQuestion&) { return next; };
     d.Save = d.Open;
     d.Message = [this](TMessageKind, const QString& text) { messages.push_back(text); };
     d.AskSave = [](const QString&) { return TSaveAnswer::Discard; };
-    w->SetUserDialogs(d);
-    if (size.isValid()) w->resize(size);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    return d;
+  }
+  // The settings file the window reads at start and writes at exit; tests store values in it
+  // before they open the window.
+  QString SettingsPath() const { return dir.filePath("orvane.ini"); }
+
+  // The next turn of the idle handler; false when none comes within five seconds.
+  bool WaitIdle() {
+    QSignalSpy idle(w.get(), &TMainFrm::Idle);
+    return idle.wait(5000);
+  }
+  // Waits until the idle handler has given the preview the current mesh and texture.
+  void WaitForUpload() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->MeshDirty() && !w->TextureDirty(); }, 5000));
+  }
+
+  QTabBar* Tabs() { return w->findChild<QTabBar*>("TabControl"); }
+  QStringList TabTexts() {
+    QStringList texts;
+    for (int k = 0; k < Tabs()->count(); ++k) texts << Tabs()->tabText(k);
+    return texts;
   }
   void ShowTab(TEditMode mode) {
     const auto& modes = w->TabModes();
     const auto it = std::find(modes.begin(), modes.end(), mode);
     ASSERT_NE(it, modes.end());
-    w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
+    Tabs()->setCurrentIndex(int(it - modes.begin()));
     ASSERT_EQ(w->Mode(), mode);
   }
   TEditImage* Image() { return w->findChild<TEditImage*>("Image"); }
+  QString Status(int k) { return w->findChild<QLabel*>(QString("StatusPanel%1").arg(k))->text(); }
+  QAction* Action(const char* name) {
+    QAction* a = w->findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  // Runs a menu action after the update pass, as its menu would, once the action is offered.
   void Trigger(const char* name) {
     w->UpdateActions();
     QAction* a = w->findChild<QAction*>(name);
     ASSERT_NE(a, nullptr) << name;
-    ASSERT_TRUE(a->isEnabled()) << name;
+    ASSERT_TRUE(Offered(*a)) << name;
     a->trigger();
   }
+  // What Trigger asks of an action. Some fixtures also ask that it is shown; others ask
+  // nothing, because their tests run commands that are off and check that nothing happens.
+  virtual bool Offered(const QAction& a) const { return a.isEnabled(); }
   int Steps() const { return w->History().Current; }
 
   QTemporaryDir dir;
