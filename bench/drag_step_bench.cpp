@@ -9,6 +9,7 @@
 
 #include "bench_cases.h"
 #include "bench_world.h"
+#include "modes/contract/capabilities.h"
 #include "modes/mode_registry.h"
 
 namespace orvane::bench {
@@ -76,7 +77,8 @@ void DragStep(benchmark::State& state, TDragCase c) {
   if (c.Mode->Setup) c.Mode->Setup(world, mode);
   if (c.Background) {
     QString reason;
-    if (!mode.LoadBackgroundPicture(TestPicturePath(), &reason)) {
+    TBackgroundView* background = Capability<TBackgroundView>(mode);
+    if (!background || !background->LoadBackgroundPicture(TestPicturePath(), &reason)) {
       state.SkipWithError(("background not loaded: " + reason.toStdString()).c_str());
       return;
     }

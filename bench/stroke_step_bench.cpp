@@ -7,6 +7,7 @@
 
 #include "bench_cases.h"
 #include "bench_world.h"
+#include "modes/contract/capabilities.h"
 #include "modes/mode_registry.h"
 
 namespace orvane::bench {
@@ -26,22 +27,23 @@ void StrokeStep(benchmark::State& state, TStrokeCase c) {
   world.Settings.EraseWidth = c.Width;
   TModeSet modes = CreateModes(world.Context());
   TMode& mode = *modes[emTexture];
+  TPenStrokes& pen = *Capability<TPenStrokes>(mode);
   mode.Activate(world.Model);
   QImage image;
   mode.Draw(world.Model, image);
-  if (c.Tool == ptEraser) mode.ChoosePenTool(ptEraser);
+  if (c.Tool == ptEraser) pen.ChoosePenTool(ptEraser);
   const int w = image.width(), h = image.height();
-  mode.StrokeBegin(w / 2, h / 2, c.Tool == ptLine);
+  pen.StrokeBegin(w / 2, h / 2, c.Tool == ptLine);
   std::int64_t step = 0;
   for (auto _ : state) {
     // A hand moves a few pixels per event, wandering over the texture.
     const int x = int((w / 2 + 3 * step) % w), y = int((h / 2 + (step * 7) % 41 - 20 + h) % h);
     ++step;
-    mode.StrokeMove(x, y);
+    pen.StrokeMove(x, y);
     mode.Draw(world.Model, image);
     benchmark::ClobberMemory();
   }
-  mode.StrokeEnd(0, 0);
+  pen.StrokeEnd(0, 0);
   state.counters["view_px"] = double(w) * h;
 }
 

@@ -9,7 +9,10 @@ namespace orvane {
 
 namespace {
 
-bool TakesBackground(const TMode& mode) { return !mode.Traits().BackgroundTitle.empty(); }
+// The mode's background picture, where its view takes one.
+TBackgroundView* Background(TMode& mode) {
+  return mode.Traits().BackgroundTitle.empty() ? nullptr : Capability<TBackgroundView>(mode);
+}
 
 }  // namespace
 
@@ -19,9 +22,10 @@ void TMainFrm::BuildBackgroundCommands(QMenu* view) {
   ViewDispBkground->setObjectName("ViewDispBkground");
   ViewDispBkground->setCheckable(true);
   connect(ViewDispBkground, &QAction::triggered, this, [this] {
-    if (CommandsBlocked() || !TakesBackground(*FHandlers)) return;
+    TBackgroundView* background = Background(*FHandlers);
+    if (CommandsBlocked() || !background) return;
     // Only a loaded picture can be switched on.
-    FHandlers->SetShowBackground(!FHandlers->ShowBackground() && FHandlers->HasBackground());
+    background->SetShowBackground(!background->ShowBackground() && background->HasBackground());
     DrawView();
     UpdateActions();
   });
@@ -31,14 +35,15 @@ void TMainFrm::BuildBackgroundCommands(QMenu* view) {
 }
 
 void TMainFrm::ViewLoadBkgroundExecute() {
-  if (CommandsBlocked() || !TakesBackground(*FHandlers)) return;
+  TBackgroundView* background = Background(*FHandlers);
+  if (CommandsBlocked() || !background) return;
   TFileQuestion q = PrepareOpenDialog(QString::fromStdString(FSettings.BkgdFile));
   q.Title = QString::fromLatin1(FHandlers->Traits().BackgroundTitle.data(), FHandlers->Traits().BackgroundTitle.size());
   q.Filter = "All File|*.jpg;*.png;*.bmp;*.gif;*.psd";
   const auto choice = FDialogs.Open(q);
   if (!choice) return;
   QString reason;
-  if (!FHandlers->LoadBackgroundPicture(choice->Path, &reason)) {
+  if (!background->LoadBackgroundPicture(choice->Path, &reason)) {
     ShowFileError("load", choice->Path, reason);
     return;
   }
@@ -50,10 +55,10 @@ void TMainFrm::ViewLoadBkgroundExecute() {
 void TMainFrm::UpdateBackgroundActions() {
   if (!ViewDispBkground) return;
   // Shown where the rules say; offered once the mode can actually hold a picture.
-  const bool takes = TakesBackground(*FHandlers);
-  ViewDispBkground->setEnabled(ViewDispBkground->isEnabled() && takes);
-  ViewLoadBkground->setEnabled(ViewLoadBkground->isEnabled() && takes);
-  ViewDispBkground->setChecked(takes && FHandlers->ShowBackground());
+  const TBackgroundView* background = Background(*FHandlers);
+  ViewDispBkground->setEnabled(ViewDispBkground->isEnabled() && background);
+  ViewLoadBkground->setEnabled(ViewLoadBkground->isEnabled() && background);
+  ViewDispBkground->setChecked(background && background->ShowBackground());
 }
 
 }  // namespace orvane

@@ -1,57 +1,59 @@
-// The mode controls along the bottom: CLAY view planes and the section cursor buttons.
+// The mode controls along the bottom: view planes, the section cursor and the point controls.
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
 
 #include "app/main_window.h"
-#include "drawing/view_transform.h"
-#include "modes/bitmap/bitmap_points.h"
 
 namespace orvane {
 
 void TMainFrm::SBXYZClick(int plane) {
   if (CommandsBlocked()) return;
-  FSettings.ClayMode = plane;
+  if (TViewPlanes* planes = Capability<TViewPlanes>(*FHandlers)) planes->SetViewPlane(plane);
+  else FSettings.ClayMode = plane;
   RefreshView();
 }
 
 void TMainFrm::UpdateLineButton() {
-  int* cursor = FHandlers->SectionCursor();
-  TMarkArray* marks = FHandlers->SectionMarks();
-  spBtnGLk->setChecked(cursor && marks && *cursor >= 0 && *cursor < kGridCapacity && (*marks)[*cursor] == 1);
-  if (cursor) spBtnGLk->setText(QString::fromStdString(FHandlers->SectionLabel()));
+  TSectionCursor* section = Capability<TSectionCursor>(*FHandlers);
+  if (!section) {
+    spBtnGLk->setChecked(false);
+    return;
+  }
+  const int cursor = section->Cursor();
+  spBtnGLk->setChecked(cursor >= 0 && cursor < kGridCapacity && section->SectionMarks()[cursor] == 1);
+  spBtnGLk->setText(QString::fromStdString(section->SectionLabel()));
 }
 
 void TMainFrm::spBtnGLkClick() {
   if (CommandsBlocked()) return;
-  int* cursor = FHandlers->SectionCursor();
-  TMarkArray* marks = FHandlers->SectionMarks();
-  if (cursor && marks && *cursor >= 0 && *cursor < kGridCapacity) (*marks)[*cursor] = (*marks)[*cursor] == 1 ? 0 : 1;
+  if (TSectionCursor* section = Capability<TSectionCursor>(*FHandlers)) {
+    const int cursor = section->Cursor();
+    TMarkArray& marks = section->SectionMarks();
+    if (cursor >= 0 && cursor < kGridCapacity) marks[cursor] = marks[cursor] == 1 ? 0 : 1;
+  }
   UpdateLineButton();
 }
 
 // "<" and ">": the mode steps its own cursor by its own wrap rule.
 void TMainFrm::StepSection(bool up) {
-  if (CommandsBlocked() || !FHandlers->SectionCursor()) return;
-  FHandlers->StepSection(FModel, up);
+  TSectionCursor* section = Capability<TSectionCursor>(*FHandlers);
+  if (CommandsBlocked() || !section) return;
+  section->StepSection(FModel, up);
   RefreshView();
-  ScrollIntoView(FHandlers->SectionArea(FModel));
+  ScrollIntoView(section->SectionArea(FModel));
 }
-
-}  // namespace orvane
-
-namespace orvane {
 
 // The three level fields show the one selected vertex; with any other count they are off.
 void TMainFrm::UpdatePointFields() {
   for (QLineEdit* e : {NEX, NEY, NEZ}) e->setEnabled(false);
-  int i = 0, j = 0;
-  if (FModel.SelectedCount != 1 || !FirstSelectedVertex(FModel, FGrid, i, j)) return;
-  const auto levels = VertexLevels(FModel.Vertices, i, j);
+  const TLevelEntry* entry = Capability<TLevelEntry>(*FHandlers);
+  const auto levels = entry ? entry->SelectedLevels(FModel) : std::nullopt;
+  if (!levels) return;
   QLineEdit* fields[] = {NEX, NEY, NEZ};
   for (int k = 0; k < 3; ++k) {
-    fields[k]->setText(QString::number(levels[k]));
+    fields[k]->setText(QString::number((*levels)[k]));
     fields[k]->setEnabled(true);
   }
 }
@@ -65,19 +67,21 @@ void TMainFrm::FinishPointEdit() {
 }
 
 void TMainFrm::NudgeClick(int axis, int sign) {
-  if (CommandsBlocked()) return;
+  TLevelEntry* entry = Capability<TLevelEntry>(*FHandlers);
+  if (CommandsBlocked() || !entry) return;
   const int d = sign * SE1->value();
-  if (FHandlers->Nudge(FModel, axis == 0 ? d : 0, axis == 1 ? d : 0, axis == 2 ? d : 0)) FinishPointEdit();
+  if (entry->Nudge(FModel, axis == 0 ? d : 0, axis == 1 ? d : 0, axis == 2 ? d : 0)) FinishPointEdit();
 }
 
 void TMainFrm::BitBtnXYZUpdateClick() {
-  if (CommandsBlocked()) return;
+  TLevelEntry* entry = Capability<TLevelEntry>(*FHandlers);
+  if (CommandsBlocked() || !entry) return;
   auto level = [](const QLineEdit* e) {
     bool ok = false;
     const int v = e->text().toInt(&ok);
     return ok ? v : 127;
   };
-  if (FHandlers->SetLevels(FModel, level(NEX), level(NEY), level(NEZ))) FinishPointEdit();
+  if (entry->SetLevels(FModel, level(NEX), level(NEY), level(NEZ))) FinishPointEdit();
 }
 
 }  // namespace orvane

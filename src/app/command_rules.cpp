@@ -2,130 +2,84 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
-#include "grid/types.h"
+#include "modes/contract/capabilities.h"
 
 namespace orvane {
 
 namespace {
 
-using TPredicate = bool (*)(const TCommandContext&);
+bool Poll(TPoll poll, const TCommandContext& c) { return !poll || poll(c); }
 
-struct TRule {
+bool Never(const TCommandContext&) { return false; }
+bool ThreeSelected(const TCommandContext& c) { return c.SelectedCount > 2; }
+
+struct TNamedRule {
   std::string_view Name;
-  TPredicate Visible;
-  TPredicate Enabled;
+  TCommandRule Rule;
 };
 
-bool In(TEditMode mode, std::initializer_list<int> modes) {
-  return std::find(modes.begin(), modes.end(), int(mode)) != modes.end();
+constexpr TCommandRule Offered(TModeOp op, TPoll enabled = nullptr, TPoll shown = nullptr) {
+  return {TScope::Offered, op, shown, enabled};
 }
-
-bool Always(const TCommandContext&) { return true; }
-bool NotTexture(const TCommandContext& c) { return c.Mode != emTexture; }
-bool AnySelected(const TCommandContext& c) { return c.SelectedCount > 0; }
-
-// Rotate and the two Aligns.
-bool EditVisible(const TCommandContext& c) { return In(c.Mode, {emLathe, emExtrude, emBend, emHoop, emClay, emBendTorus}); }
-
-bool EqualEnabled(const TCommandContext& c) {
-  if (In(c.Mode, {emBitmap, emClay})) return c.ClayEqualAvailable;
-  return In(c.Mode, {emLathe, emExtrude, emBend, emHoop, emBendTorus}) && c.SelectedCount > 2;
-}
-
-bool TwistVisible(const TCommandContext& c) {
-  if (c.SculptType == stSphere) return In(c.Mode, {emLathe, emExtrude, emBend});
-  return (c.SculptType == stTorus || c.SculptType == stCylinder) && c.Mode == emLathe;
-}
-
-bool TwistEnabled(const TCommandContext& c) {
-  if (c.SculptType == stSphere) {
-    if (In(c.Mode, {emLathe, emBend})) return c.SelectedCount > 0;
-    return c.Mode == emExtrude;
-  }
-  return (c.SculptType == stTorus || c.SculptType == stCylinder) && c.Mode == emLathe;
-}
-
-bool PillarEnabled(const TCommandContext& c) {
-  if (c.Mode == emLathe) return c.SculptType == stSphere || c.SculptType == stTorus;
-  return In(c.Mode, {emExtrude, emBitmap, emBend, emHoop, emClay, emBendTorus});
-}
-
-bool Shape2Visible(const TCommandContext& c) { return In(c.Mode, {emLathe, emExtrude, emBitmap}); }
-bool BackgroundVisible(const TCommandContext& c) {
-  return In(c.Mode, {emLathe, emExtrude, emBend, emHoop, emClay, emBendTorus});
-}
-bool BendOnly(const TCommandContext& c) { return c.Mode == emBend; }
-
-bool SameWidthVisible(const TCommandContext& c) { return In(c.Mode, {emBend, emBendTorus}); }
-bool ExtrudeOnly(const TCommandContext& c) { return c.Mode == emExtrude; }
-bool EqualCurvesEnabled(const TCommandContext& c) { return c.SelectedCount > 2; }
-bool MagnetVisible(const TCommandContext& c) {
-  return In(c.Mode, {emLathe, emBitmap, emBend, emClay, emBendTorus});
-}
-// Fill Pillar reshapes the grid whatever the tab, but the Texture tab records no edits.
-bool FillPillarVisible(const TCommandContext& c) {
-  return c.SculptType == stSphere && c.Mode != emTexture;
-}
-bool CushionVisible(const TCommandContext& c) { return c.Aspect == ar32x32 && c.Mode == emLathe; }
-bool SymmetryVisible(const TCommandContext& c) { return In(c.Mode, {emExtrude, emHoop}); }
-bool ClayOnly(const TCommandContext& c) { return c.Mode == emClay; }
-bool SidesEnabled(const TCommandContext& c) { return In(c.Mode, {emLathe, emExtrude, emHoop}); }
+constexpr TCommandRule OfferedEnables(TModeOp op) { return {TScope::OfferedEnables, op}; }
+constexpr TCommandRule Editing{TScope::Editing};
 
 constexpr std::array kRules = {
-    TRule{"EditRotate0", EditVisible, AnySelected},
-    TRule{"EditRotate1", EditVisible, AnySelected},
-    TRule{"EditHorizontal", EditVisible, AnySelected},
-    TRule{"EditVertical", EditVisible, AnySelected},
-    TRule{"EditEqual", NotTexture, EqualEnabled},
-    TRule{"EditEQCurves", ExtrudeOnly, EqualCurvesEnabled},
-    TRule{"EditTWist0", TwistVisible, TwistEnabled},
-    TRule{"EditTwist1", TwistVisible, TwistEnabled},
-    TRule{"EditSameWidth", SameWidthVisible, AnySelected},
-    TRule{"EditOptimize", ExtrudeOnly, Always},
-    TRule{"EditFlipHorizontal", NotTexture, Always},
-    TRule{"EditFlipVertical", NotTexture, Always},
-    TRule{"EditMaximize", NotTexture, Always},
-    TRule{"EditHorizontalMirror", NotTexture, Always},
-    TRule{"EditVerticalMirror", NotTexture, Always},
-    TRule{"EditInsideOut", NotTexture, Always},
-    TRule{"EditOffset", NotTexture, Always},
-    TRule{"EditMagnet", MagnetVisible, Always},
-    TRule{"EditSmooth", NotTexture, Always},
-    TRule{"ShapeCylinder", Always, PillarEnabled},
-    TRule{"ShapePrism", Always, PillarEnabled},
-    TRule{"ShapePillar", Always, PillarEnabled},
-    TRule{"ShapePentagon", Always, PillarEnabled},
-    TRule{"ShapeHexagon", Always, PillarEnabled},
-    TRule{"ShapeHeptagon", Always, PillarEnabled},
-    TRule{"ShapeOctagon", Always, PillarEnabled},
-    TRule{"ShapeBall", Shape2Visible, Always},
-    TRule{"ShapeCap", Shape2Visible, Always},
-    TRule{"ShapeCone", Shape2Visible, Always},
-    TRule{"ShapeBevel", Shape2Visible, Always},
-    TRule{"ShapeFillPillar", FillPillarVisible, Always},
-    TRule{"ShapeCushion", CushionVisible, Always},
-    TRule{"Zoom02", Always, NotTexture},
-    TRule{"Zoom03", Always, NotTexture},
-    TRule{"Zoom04", Always, NotTexture},
-    TRule{"Zoom05", Always, NotTexture},
-    TRule{"Zoom06", Always, NotTexture},
-    TRule{"Zoom07", Always, NotTexture},
-    TRule{"Zoom08", Always, NotTexture},
-    TRule{"ViewSymmetry", SymmetryVisible, Always},
-    TRule{"ViewEditLine", ClayOnly, Always},
-    TRule{"ViewDispBkground", BackgroundVisible, Always},
-    TRule{"ViewLoadBkground", BackgroundVisible, Always},
-    TRule{"MenuSides", Always, SidesEnabled},
-    TRule{"Bend_Type", Always, BendOnly},
-    TRule{"BendSection0", Always, BendOnly},
-    TRule{"BendSection1", Always, BendOnly},
-    TRule{"BendSection2", Always, BendOnly},
-    TRule{"BendSection3", Always, BendOnly},
-    TRule{"BendSection4", Always, BendOnly},
-    TRule{"BendSection5", Always, BendOnly},
-    TRule{"BendSection6", Always, BendOnly},
+    TNamedRule{"EditRotate0", Offered(TModeOp::Rotate, AnySelected)},
+    TNamedRule{"EditRotate1", Offered(TModeOp::Rotate, AnySelected)},
+    TNamedRule{"EditHorizontal", Offered(TModeOp::Align, AnySelected)},
+    TNamedRule{"EditVertical", Offered(TModeOp::Align, AnySelected)},
+    TNamedRule{"EditEqual", Offered(TModeOp::EqualIntervals, ThreeSelected)},
+    TNamedRule{"EditEQCurves", Offered(TModeOp::EqualCurves, ThreeSelected)},
+    // Each mode that twists says when.
+    TNamedRule{"EditTWist0", Offered(TModeOp::Twist, Never)},
+    TNamedRule{"EditTwist1", Offered(TModeOp::Twist, Never)},
+    TNamedRule{"EditSameWidth", Offered(TModeOp::SameWidth, AnySelected)},
+    TNamedRule{"EditOptimize", Offered(TModeOp::Optimize)},
+    TNamedRule{"EditFlipHorizontal", Editing},
+    TNamedRule{"EditFlipVertical", Editing},
+    TNamedRule{"EditMaximize", Editing},
+    TNamedRule{"EditHorizontalMirror", Editing},
+    TNamedRule{"EditVerticalMirror", Editing},
+    TNamedRule{"EditInsideOut", Editing},
+    TNamedRule{"EditOffset", Editing},
+    TNamedRule{"EditMagnet", Offered(TModeOp::Magnet)},
+    TNamedRule{"EditSmooth", Offered(TModeOp::Smooth)},
+    TNamedRule{"ShapeCylinder", OfferedEnables(TModeOp::Pillar)},
+    TNamedRule{"ShapePrism", OfferedEnables(TModeOp::Pillar)},
+    TNamedRule{"ShapePillar", OfferedEnables(TModeOp::Pillar)},
+    TNamedRule{"ShapePentagon", OfferedEnables(TModeOp::Pillar)},
+    TNamedRule{"ShapeHexagon", OfferedEnables(TModeOp::Pillar)},
+    TNamedRule{"ShapeHeptagon", OfferedEnables(TModeOp::Pillar)},
+    TNamedRule{"ShapeOctagon", OfferedEnables(TModeOp::Pillar)},
+    TNamedRule{"ShapeBall", Offered(TModeOp::Ball)},
+    TNamedRule{"ShapeCap", Offered(TModeOp::Ball)},
+    TNamedRule{"ShapeCone", Offered(TModeOp::Ball)},
+    TNamedRule{"ShapeBevel", Offered(TModeOp::Bevel)},
+    // Fill Pillar fills a SPHERE's poles.
+    TNamedRule{"ShapeFillPillar", Offered(TModeOp::FillPillar, nullptr, OnSphere)},
+    TNamedRule{"ShapeCushion", Offered(TModeOp::Cushion)},
+    TNamedRule{"Zoom02", {TScope::Zoom}},
+    TNamedRule{"Zoom03", {TScope::Zoom}},
+    TNamedRule{"Zoom04", {TScope::Zoom}},
+    TNamedRule{"Zoom05", {TScope::Zoom}},
+    TNamedRule{"Zoom06", {TScope::Zoom}},
+    TNamedRule{"Zoom07", {TScope::Zoom}},
+    TNamedRule{"Zoom08", {TScope::Zoom}},
+    TNamedRule{"ViewSymmetry", Offered(TModeOp::Symmetry)},
+    TNamedRule{"ViewEditLine", {TScope::LineChoice}},
+    TNamedRule{"ViewDispBkground", {TScope::Background}},
+    TNamedRule{"ViewLoadBkground", {TScope::Background}},
+    TNamedRule{"MenuSides", {TScope::SectionCursor}},
+    TNamedRule{"Bend_Type", OfferedEnables(TModeOp::Section)},
+    TNamedRule{"BendSection0", OfferedEnables(TModeOp::Section)},
+    TNamedRule{"BendSection1", OfferedEnables(TModeOp::Section)},
+    TNamedRule{"BendSection2", OfferedEnables(TModeOp::Section)},
+    TNamedRule{"BendSection3", OfferedEnables(TModeOp::Section)},
+    TNamedRule{"BendSection4", OfferedEnables(TModeOp::Section)},
+    TNamedRule{"BendSection5", OfferedEnables(TModeOp::Section)},
+    TNamedRule{"BendSection6", OfferedEnables(TModeOp::Section)},
 };
 
 constexpr auto kRuleNames = [] {
@@ -136,40 +90,51 @@ constexpr auto kRuleNames = [] {
 
 }  // namespace
 
-TCommandState CommandState(std::string_view action, const TCommandContext& context) {
-  for (const TRule& rule : kRules)
-    if (rule.Name == action) return {rule.Visible(context), rule.Enabled(context)};
+const TOffer* FindOffer(const TMode& mode, TModeOp op) {
+  for (const TOffer& offer : mode.Traits().Offers)
+    if (offer.Op == op) return &offer;
+  return nullptr;
+}
+
+TCommandState StateOf(const TCommandRule& rule, const TMode& mode, const TCommandContext& c) {
+  const TModeTraits& traits = mode.Traits();
+  switch (rule.Scope) {
+    case TScope::Window: return {Poll(rule.Shown, c), Poll(rule.Enabled, c)};
+    case TScope::Editing: return {traits.EditsModel && Poll(rule.Shown, c), Poll(rule.Enabled, c)};
+    case TScope::Offered: {
+      // Where the tab makes no offer the command is hidden, and its own rule still says
+      // whether it could run.
+      const TOffer* offer = FindOffer(mode, rule.Op);
+      const bool shown = offer && Poll(offer->Shown, c) && Poll(rule.Shown, c);
+      return {shown, offer && offer->Enabled ? offer->Enabled(c) : Poll(rule.Enabled, c)};
+    }
+    case TScope::OfferedEnables: {
+      const TOffer* offer = FindOffer(mode, rule.Op);
+      return {Poll(rule.Shown, c), offer && Poll(offer->Enabled ? offer->Enabled : rule.Enabled, c)};
+    }
+    case TScope::Zoom: return {true, traits.ZoomSetting != nullptr};
+    case TScope::LineChoice: return {Capability<TLineChoice>(mode) != nullptr, true};
+    case TScope::Background:
+      return {Capability<TBackgroundView>(mode) != nullptr && !traits.BackgroundTitle.empty(), true};
+    case TScope::SectionCursor: return {true, Capability<TSectionCursor>(mode) != nullptr};
+  }
+  return {};
+}
+
+TCommandState CommandState(std::string_view action, const TMode& mode, const TCommandContext& context) {
+  for (const TNamedRule& rule : kRules)
+    if (rule.Name == action) return StateOf(rule.Rule, mode, context);
   return {};
 }
 
 std::span<const std::string_view> RuledCommands() { return kRuleNames; }
 
-namespace {
-
-struct TBorrowing {
-  TBorrowedOperation Op;
-  std::initializer_list<int> Tabs;
-  TEditMode Owner;
-};
-
-// Who carries out a command for another tab; a tab not listed runs its own operation.
-const TBorrowing kBorrowings[] = {
-    {TBorrowedOperation::Smooth, {emBitmap, emClay}, emBitmap},
-    {TBorrowedOperation::Magnet, {emBitmap, emClay}, emBitmap},
-    {TBorrowedOperation::Pillar, {emExtrude, emBitmap, emClay}, emExtrude},
-    {TBorrowedOperation::Pillar, {emBend, emHoop}, emBend},
-    {TBorrowedOperation::LatheShape, {emLathe, emExtrude, emBitmap, emBend, emHoop, emClay, emBendTorus}, emLathe},
-    {TBorrowedOperation::FillPillar, {emLathe, emExtrude, emBitmap, emBend, emHoop, emClay, emBendTorus}, emExtrude},
-    {TBorrowedOperation::SideSmooth, {emExtrude, emHoop}, emExtrude},
-    {TBorrowedOperation::Section, {emBend}, emBend},
-};
-
-}  // namespace
-
-TEditMode OperationOwner(TBorrowedOperation op, TEditMode tab) {
-  for (const TBorrowing& b : kBorrowings)
-    if (b.Op == op && In(tab, b.Tabs)) return b.Owner;
-  return tab;
+TEditMode OperationOwner(const TModeSet& modes, TModeOp op, TEditMode tab) {
+  if (tab < 0 || tab >= kEditModeCount || !modes[tab]) return tab;
+  const TOffer* offer = FindOffer(*modes[tab], op);
+  if (!offer || offer->From.empty()) return tab;
+  const TEditMode owner = ModeByKey(modes, offer->From);
+  return owner == emNone ? tab : owner;
 }
 
 }  // namespace orvane

@@ -39,7 +39,7 @@ void TMainFrm::UpdateActions() {
   if (!FMirrorActions[0]) return;  // the menus are not built yet
   const TCommandContext context = CommandContext();
   for (const auto& [name, action] : FRuledActions) {
-    const TCommandState s = CommandState(name, context);
+    const TCommandState s = CommandState(name, *FHandlers, context);
     action->setVisible(s.Visible);
     action->setEnabled(s.Enabled);
   }
@@ -51,8 +51,8 @@ void TMainFrm::UpdateActions() {
   for (int k = 0; k < int(FNewTypeActions.size()); ++k) FNewTypeActions[k]->setChecked(FModel.SculptType == k);
   for (int k = 0; k < int(FNewAspectActions.size()); ++k)
     FNewAspectActions[k]->setChecked(FModel.SculptType == k / kAspectCount && FModel.Aspect == k % kAspectCount);
-  for (int k = 0; k < int(FSectionActions.size()); ++k)
-    FSectionActions[k]->setChecked(k == FViewState.BendSectionType);
+  const TSectionTypes* types = SectionTypes();
+  for (int k = 0; k < int(FSectionActions.size()); ++k) FSectionActions[k]->setChecked(types && k == types->SectionType());
   UpdateFileActions();
   UpdateViewActions();
   UpdateBackgroundActions();

@@ -26,24 +26,26 @@ QString FormatCoord(int v) {
 
 TPressKind TMainFrm::PressKind() const { return FHandlers->Traits().Press; }
 
+// A view without a zoom of its own is measured at the shared zoom.
 int TMainFrm::DrawZoom() const {
-  return FHandlers->Traits().Zoom == TZoomKind::Bitmap ? FSettings.ZoomBitmap : FSettings.Zoom;
+  const auto setting = FHandlers->Traits().ZoomSetting;
+  return setting ? FSettings.*setting : FSettings.Zoom;
 }
 
+// The fractional zoom of the wheel beside each zoom setting, keyed by the setting.
 double* TMainFrm::ZoomFactorOfMode() {
-  switch (FHandlers->Traits().Zoom) {
-    case TZoomKind::View: return &FZoom;
-    case TZoomKind::Bitmap: return &FZoomBitmap;
-    default: return nullptr;
-  }
+  const auto setting = FHandlers->Traits().ZoomSetting;
+  if (!setting) return nullptr;
+  if (setting == &TAppSettings::Zoom) return &FZoom;
+  for (auto& [known, factor] : FZoomFactors)
+    if (known == setting) return &factor;
+  FZoomFactors.push_back({setting, double(FSettings.*setting)});
+  return &FZoomFactors.back().second;
 }
 
 int* TMainFrm::ZoomSettingOfMode() {
-  switch (FHandlers->Traits().Zoom) {
-    case TZoomKind::View: return &FSettings.Zoom;
-    case TZoomKind::Bitmap: return &FSettings.ZoomBitmap;
-    default: return nullptr;
-  }
+  const auto setting = FHandlers->Traits().ZoomSetting;
+  return setting ? &(FSettings.*setting) : nullptr;
 }
 
 void TMainFrm::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y) {
@@ -51,10 +53,12 @@ void TMainFrm::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods
   const TPressKind kind = PressKind();
   // A pen paints with any button.
   if (kind == TPressKind::Paint) {
+    TPenStrokes* pens = Capability<TPenStrokes>(*FHandlers);
+    if (!pens) return;
     FDragState = dsPaint;
     FPressX = FCurX = x;
     FPressY = FCurY = y;
-    FHandlers->StrokeBegin(x, y, mods & Qt::ShiftModifier);
+    pens->StrokeBegin(x, y, mods & Qt::ShiftModifier);
     DrawView();
     return;
   }
@@ -128,7 +132,7 @@ void TMainFrm::ImageMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mo
     case dsPaint:
       FCurX = x;
       FCurY = y;
-      FHandlers->StrokeMove(x, y);
+      Capability<TPenStrokes>(*FHandlers)->StrokeMove(x, y);
       DrawView();
       break;
     case dsHandle:
@@ -184,7 +188,7 @@ void TMainFrm::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, 
       SetMeshDirty();
       break;
     case dsPaint:
-      FHandlers->StrokeEnd(x, y);
+      Capability<TPenStrokes>(*FHandlers)->StrokeEnd(x, y);
       DrawView();
       break;
     case dsHandle:
@@ -202,7 +206,7 @@ void TMainFrm::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, 
   if (record) PushSnapshot(FUndo, FModel);
   FDragState = dsNone;
   FHandleCode = fhNone;
-  if (FHandlers->Traits().Controls & mcPointEntry) UpdatePointFields();
+  if (Capability<TLevelEntry>(*FHandlers)) UpdatePointFields();
   RefreshTextureOverlay();
   UpdateActions();
 }
@@ -238,7 +242,7 @@ void TMainFrm::FormKeyUp(int key, Qt::KeyboardModifiers mods) {
   const bool shift = mods & Qt::ShiftModifier;
   const int g = FSettings.Grid;
   const double step = g == 0 ? (shift ? 8 : 1) : (shift ? 2 * g : g);
-  if (FHandlers->Traits().Controls & mcPointEntry) {
+  if (Capability<TLevelEntry>(*FHandlers)) {
     // The arrow and page keys press the nudge buttons.
     const std::pair<int, QToolButton*> keys[] = {{Qt::Key_Left, spBtnXUp},   {Qt::Key_Right, spBtnXDn},
                                                  {Qt::Key_Up, spBtnYUp},     {Qt::Key_Down, spBtnYDn},

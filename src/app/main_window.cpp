@@ -26,7 +26,6 @@
 #include "app/render/preview_view.h"
 #include "app/render/space_mouse_device.h"
 #include "files/settings_store.h"
-#include "modes/clay/clay.h"
 #include "pictures/sculpt_map_qimage.h"
 #include "preview/camera_fit.h"
 
@@ -88,7 +87,7 @@ void TMainFrm::FormCreate() {
   LoadSettings(FSettings, FOptions.SettingsPath, &settingsWarning);
   if (!settingsWarning.isEmpty()) std::fprintf(stderr, "orvane: settings: %s\n", qPrintable(settingsWarning));
   FZoom = FSettings.Zoom;
-  FZoomBitmap = FSettings.ZoomBitmap;
+  FZoomFactors.clear();
   GLSceneViewer1->SetShaded(FSettings.ShadedPreview);
   FTabModes.clear();
   if (FSettings.ViewLevel != 1 && FSettings.ViewLevel != 2 && FSettings.ViewLevel != 4) FSettings.ViewLevel = 1;
@@ -162,7 +161,7 @@ void TMainFrm::NewModel(int type, int aspect) {
   ResetModel(FModel, FGrid, type, aspect);
   // New uses every grid line again wherever a mode thins them out.
   for (auto& mode : FModes)
-    if (TClayLines* lines = mode ? mode->LineFlags() : nullptr) ResetClayLines(*lines);
+    if (TLineChoice* lines = mode ? Capability<TLineChoice>(*mode) : nullptr) ResetClayLines(lines->Lines());
   CommitBase(FModel, FGrid);
   SetMeshDirty();
   SetStatus(2, "Sculpted Prim:Initial Data");

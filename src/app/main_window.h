@@ -15,7 +15,6 @@
 #include "app/cursors.h"
 #include "app/dialogs/file_dialogs.h"
 #include "app/dialogs/offset_dialog.h"
-#include "app/edit_modes.h"
 #include "drawing/selection_frame.h"
 #include "grid/grid_geometry.h"
 #include "grid/grid_ops.h"
@@ -23,6 +22,7 @@
 #include "grid/sculpt_data.h"
 #include "grid/settings.h"
 #include "grid/undo_history.h"
+#include "modes/contract/capabilities.h"
 #include "modes/contract/mode_handlers.h"
 #include "modes/mode_registry.h"
 #include "preview/preview_mesh.h"
@@ -184,6 +184,8 @@ class TMainFrm : public QMainWindow {
   void BuildShapeMenu(QMenuBar* bar);
   void BuildSidesMenu(QMenuBar* bar);
   void BuildSectionMenu(QMenuBar* bar);
+  // The section types the Section menu lists, from the registered mode that has them.
+  TSectionTypes* SectionTypes() const;
   void BuildHelpMenu(QMenuBar* bar);
   void NewExecute(int type, int aspect);
   void CollectRuledActions();
@@ -198,7 +200,7 @@ class TMainFrm : public QMainWindow {
                           bool (TMainFrm::*op)(int tag));
   TMode& ModeFor(TEditMode mode) const;
   // The mode that carries out a borrowed operation in the current tab.
-  TMode& OwnerOf(TBorrowedOperation op) const;
+  TMode& OwnerOf(TModeOp op) const;
   bool EditRotateOp(int tag);
   bool EditAlignOp(int tag);
   bool EditEqualOp(int tag);
@@ -287,7 +289,8 @@ class TMainFrm : public QMainWindow {
   bool FTextureDirty = false;
   bool FMeshDirty = false;
   double FZoom = 2.0;
-  double FZoomBitmap = 2.0;
+  // The wheel's fractional zoom beside each other zoom setting.
+  std::vector<std::pair<int TAppSettings::*, double>> FZoomFactors;
   bool FClipboardFull = false;
   int FSaveKind = -1;
   int FMeshBuilds = 0;

@@ -11,7 +11,6 @@
 #include "app/dialogs/sides_dialog.h"
 #include "app/main_window.h"
 #include "grid/marks.h"
-#include "modes/bend/bend_profiles.h"
 
 namespace orvane {
 
@@ -102,37 +101,46 @@ void TMainFrm::SidesCustomExecute() {
                        [this] { RefreshView(); }},
         this);
   }
-  SidesDlg->Execute(FHandlers->SectionsAreColumns(), FHandlers->SidesFirstIndex(FModel), *marks, FGrid);
+  const TSectionCursor& section = *Capability<TSectionCursor>(*FHandlers);
+  SidesDlg->Execute(section.SectionsAreColumns(), section.SidesFirstIndex(FModel), *marks, FGrid);
 }
 
 void TMainFrm::ViewEditLineExecute() {
   if (CommandsBlocked()) return;
-  TClayLines* lines = FHandlers->LineFlags();
+  TLineChoice* lines = Capability<TLineChoice>(*FHandlers);
   if (!lines) return;
   if (!EditLineDlg) EditLineDlg = std::make_unique<TEditLineDlg>(this);
-  EditLineDlg->Execute(FModel.SculptType, *lines, FGrid);
+  EditLineDlg->Execute(FModel.SculptType, lines->Lines(), FGrid);
   // Reverse and Retry change the flags even when the dialog is closed without OK.
   ApplyEdit();
 }
 
-// The section types, each with its outline drawn from the 32x32 profile.
+// The section types of the registered mode that has them, each with its outline.
 void TMainFrm::BuildSectionMenu(QMenuBar* bar) {
   QMenu* section = bar->addMenu("Se&ction");
   section->setObjectName("Bend_TypeMenu");
   section->menuAction()->setObjectName("Bend_Type");
   connect(section, &QMenu::aboutToShow, this, &TMainFrm::UpdateActions);
-  const TBendProfiles profiles = BuildBendProfiles();
+  const TSectionTypes* types = SectionTypes();
   auto* group = new QActionGroup(this);
-  for (int type = 0; type < kBendSectionCount; ++type) {
-    QAction* a = AddAction(section, QString::fromUtf8(BendSectionNames[type].data(), BendSectionNames[type].size()),
+  for (int type = 0; types && type < types->SectionTypeCount(); ++type) {
+    const std::string_view name = types->SectionTypeName(type);
+    QAction* a = AddAction(section, QString::fromUtf8(name.data(), qsizetype(name.size())),
                            QString("BendSection%1").arg(type), {}, type);
     a->setCheckable(true);
-    a->setChecked(type == FViewState.BendSectionType);
-    if (type >= 2) a->setIcon(SectionIcon(profiles.Profile(type, ar32x32)));
+    a->setChecked(type == types->SectionType());
+    const TDPoints outline = types->SectionTypeOutline(type);
+    if (!outline.empty()) a->setIcon(SectionIcon(outline));
     group->addAction(a);
     connect(a, &QAction::triggered, this, [this, type] { SectionExecute(type); });
     FSectionActions.push_back(a);
   }
+}
+
+TSectionTypes* TMainFrm::SectionTypes() const {
+  for (const auto& mode : FModes)
+    if (TSectionTypes* types = mode ? Capability<TSectionTypes>(*mode) : nullptr) return types;
+  return nullptr;
 }
 
 void TMainFrm::BuildHelpMenu(QMenuBar* bar) {

@@ -12,13 +12,11 @@ namespace orvane {
 bool TMainFrm::CommandsBlocked() const { return FStarting || FDragState != dsNone; }
 
 TCommandContext TMainFrm::CommandContext() const {
-  TCommandContext c{FMode, FModel.SculptType, FModel.Aspect, FModel.SelectedCount, false};
-  c.ClayEqualAvailable = FHandlers->EqualAvailable(FModel);
-  return c;
+  return TCommandContext{FModel.SculptType, FModel.Aspect, FModel.SelectedCount, FHandlers->EqualAvailable(FModel)};
 }
 
 bool TMainFrm::Offered(std::string_view action) const {
-  const TCommandState s = CommandState(action, CommandContext());
+  const TCommandState s = CommandState(action, *FHandlers, CommandContext());
   return s.Visible && s.Enabled;
 }
 
@@ -41,7 +39,7 @@ QAction* TMainFrm::AddModeCommand(QMenu* menu, const char* caption, const char* 
 
 TMode& TMainFrm::ModeFor(TEditMode mode) const { return mode == emNone ? *FNoMode : *FModes[mode]; }
 
-TMode& TMainFrm::OwnerOf(TBorrowedOperation op) const { return ModeFor(OperationOwner(op, FMode)); }
+TMode& TMainFrm::OwnerOf(TModeOp op) const { return ModeFor(OperationOwner(FModes, op, FMode)); }
 
 bool TMainFrm::EditRotateOp(int tag) { return FHandlers->Rotate(FModel, tag * FSettings.RotateDegree); }
 bool TMainFrm::EditAlignOp(int tag) { return FHandlers->Align(FModel, tag == 1); }
@@ -51,9 +49,9 @@ bool TMainFrm::EditTwistOp(int tag) { return FHandlers->Twist(FModel, tag, tag *
 bool TMainFrm::EditSameWidthOp(int) { return FHandlers->SameWidth(FModel); }
 bool TMainFrm::EditOptimizeOp(int) { return FHandlers->Optimize(FModel); }
 
-bool TMainFrm::EditMagnetOp(int) { return OwnerOf(TBorrowedOperation::Magnet).Magnet(FModel); }
+bool TMainFrm::EditMagnetOp(int) { return OwnerOf(TModeOp::Magnet).Magnet(FModel); }
 
-bool TMainFrm::EditSmoothOp(int) { return OwnerOf(TBorrowedOperation::Smooth).Smooth(FModel, FSettings.GaussRadius); }
+bool TMainFrm::EditSmoothOp(int) { return OwnerOf(TModeOp::Smooth).Smooth(FModel, FSettings.GaussRadius); }
 
 // Only a mode with a clipboard (Bitmap) copies; Paste needs an earlier Copy.
 void TMainFrm::EditCopyExecute() {
@@ -68,7 +66,7 @@ void TMainFrm::EditPasteExecute() {
 
 // The pillar presets: which mode shapes the grid depends on the tab.
 bool TMainFrm::ShapePillarOp(int tag) {
-  return OwnerOf(TBorrowedOperation::Pillar).Pillar(FModel, tag & 0xF);
+  return OwnerOf(TModeOp::Pillar).Pillar(FModel, tag & 0xF);
 }
 
 void TMainFrm::ShapePillarExecute(std::string_view action, int tag) {
@@ -80,15 +78,15 @@ void TMainFrm::ShapePillarExecute(std::string_view action, int tag) {
   UpdateActions();
 }
 
-bool TMainFrm::ShapeBallOp(int tag) { return OwnerOf(TBorrowedOperation::LatheShape).Ball(FModel, tag); }
-bool TMainFrm::ShapeBevelOp(int tag) { return OwnerOf(TBorrowedOperation::LatheShape).Bevel(FModel, tag); }
-bool TMainFrm::ShapeFillPillarOp(int) { return OwnerOf(TBorrowedOperation::FillPillar).FillPillar(FModel); }
-bool TMainFrm::ShapeCushionOp(int) { return OwnerOf(TBorrowedOperation::LatheShape).Cushion(FModel); }
+bool TMainFrm::ShapeBallOp(int tag) { return OwnerOf(TModeOp::Ball).Ball(FModel, tag); }
+bool TMainFrm::ShapeBevelOp(int tag) { return OwnerOf(TModeOp::Bevel).Bevel(FModel, tag); }
+bool TMainFrm::ShapeFillPillarOp(int) { return OwnerOf(TModeOp::FillPillar).FillPillar(FModel); }
+bool TMainFrm::ShapeCushionOp(int) { return OwnerOf(TModeOp::Cushion).Cushion(FModel); }
 
 // The marks the Sides menu edits: LATHE columns, EXTRUDE rows; HOOP has its own.
 TMarkArray* TMainFrm::SidesMarks() const {
-  if (!(FHandlers->Traits().Controls & mcSectionCursor)) return nullptr;
-  return FHandlers->SectionMarks();
+  TSectionCursor* section = Capability<TSectionCursor>(*FHandlers);
+  return section ? &section->SectionMarks() : nullptr;
 }
 
 void TMainFrm::SidesCommand(const std::function<void(TMarkArray&)>& op) {
@@ -100,13 +98,13 @@ void TMainFrm::SidesCommand(const std::function<void(TMarkArray&)>& op) {
 void TMainFrm::SideSmoothExecute() {
   if (CommandsBlocked()) return;
   if (!FHandlers->Traits().EditsModel) return;
-  if (OwnerOf(TBorrowedOperation::SideSmooth).SideSmooth(FModel)) ApplyEdit();
+  if (OwnerOf(TModeOp::SideSmooth).SideSmooth(FModel)) ApplyEdit();
 }
 
 void TMainFrm::SectionExecute(int type) {
   if (CommandsBlocked() || !Offered(QString("BendSection%1").arg(type).toStdString())) return;
-  FViewState.BendSectionType = type;
-  if (OwnerOf(TBorrowedOperation::Section).ApplySectionToAll(FModel)) ApplyEdit();
+  if (TSectionTypes* types = SectionTypes()) types->SetSectionType(type);
+  if (OwnerOf(TModeOp::Section).ApplySectionToAll(FModel)) ApplyEdit();
   UpdateActions();
 }
 

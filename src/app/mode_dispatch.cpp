@@ -43,7 +43,7 @@ void TMainFrm::RebuildTabs() {
   const QSignalBlocker block(TabControl);
   while (TabControl->count() > 0) TabControl->removeTab(0);
   FTabModes.clear();
-  for (TEditMode mode : TabsForSculptType(FModel.SculptType)) {
+  for (TEditMode mode : TabsForSculptType(FModes, FModel.SculptType)) {
     FTabModes.push_back(mode);
     TabControl->addTab(Latin1(FModes[mode]->Traits().Caption));
   }
@@ -95,7 +95,7 @@ void TMainFrm::ActivateMode() {
   FHandlers->UpdateFrame(FModel, true);
   DrawView();
   FHandlers->Activated(FModel);
-  if (FHandlers->Traits().Controls & mcPointEntry) UpdatePointFields();
+  if (Capability<TLevelEntry>(*FHandlers)) UpdatePointFields();
 }
 
 void TMainFrm::DrawView() {
@@ -104,18 +104,20 @@ void TMainFrm::DrawView() {
 }
 
 void TMainFrm::ShowModeControls() {
-  const unsigned controls = FHandlers->Traits().Controls;
+  TMode& mode = *FHandlers;
+  const bool levels = Capability<TLevelEntry>(mode) != nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{spBtnXUp, spBtnXDn, spBtnYUp, spBtnYDn, spBtnZUp, spBtnZDn, SE1,
                                                     LBX, LBS, spBtnXYZUpdate, NEX, NEY, NEZ})
-    w->setVisible(controls & mcPointEntry);
-  LBY->setVisible(controls & mcReadout);
-  LBZ->setVisible(controls & mcReadout);
+    w->setVisible(levels);
+  LBY->setVisible(mode.Traits().ShowsReadout);
+  LBZ->setVisible(mode.Traits().ShowsReadout);
   for (QWidget* w : std::initializer_list<QWidget*>{spBtnGUp, spBtnGDn, spBtnGLk})
-    w->setVisible(controls & mcSectionCursor);
-  for (QWidget* w : std::initializer_list<QWidget*>{SBXZ, SBYZ, SBXY}) w->setVisible(controls & mcClayPlanes);
+    w->setVisible(Capability<TSectionCursor>(mode) != nullptr);
+  for (QWidget* w : std::initializer_list<QWidget*>{SBXZ, SBYZ, SBXY})
+    w->setVisible(Capability<TViewPlanes>(mode) != nullptr);
   for (QWidget* w : std::initializer_list<QWidget*>{SpBtnPen[0], SpBtnPen[1], SpBtnPen[2], SpBtnPen[3], SpBtnErase,
                                                     CBPenWidth})
-    w->setVisible(controls & mcPens);
+    w->setVisible(Capability<TPenStrokes>(mode) != nullptr);
 
   // The read-out colours name the model axes the view shows: X red, Y green, Z blue.
   const auto colours = FHandlers->ReadoutColours();
@@ -126,7 +128,8 @@ void TMainFrm::ShowModeControls() {
 // The eraser's button when it is chosen, else the first pen button of the current pen
 // colour; none while a straight line is drawn or when no pen has that colour.
 void TMainFrm::UpdatePenButtons() {
-  const TPenTool tool = FHandlers->PenTool();
+  const TPenStrokes* pens = Capability<TPenStrokes>(*FHandlers);
+  const TPenTool tool = pens ? pens->PenTool() : ptPen;
   int pressed = tool == ptEraser ? 4 : -1;
   for (int k = 3; k >= 0 && tool == ptPen; --k)
     if (FSettings.PenColors[k] == FSettings.PenColor) pressed = k;
@@ -142,12 +145,12 @@ void TMainFrm::PressPenButton(int button) {
 
 void TMainFrm::SpBtnPenClick(int tag) {
   FSettings.PenColor = FSettings.PenColors[tag];
-  FHandlers->ChoosePenTool(ptPen);
+  if (TPenStrokes* pens = Capability<TPenStrokes>(*FHandlers)) pens->ChoosePenTool(ptPen);
   PressPenButton(tag);
 }
 
 void TMainFrm::SpBtnEraseClick() {
-  FHandlers->ChoosePenTool(ptEraser);
+  if (TPenStrokes* pens = Capability<TPenStrokes>(*FHandlers)) pens->ChoosePenTool(ptEraser);
   PressPenButton(4);
 }
 

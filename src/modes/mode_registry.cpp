@@ -1,7 +1,5 @@
-// The mode registry.
+// The mode registry: one line per mode, in tab order.
 #include "modes/mode_registry.h"
-
-#include <utility>
 
 #include "modes/bend/bend.h"
 #include "modes/bend_torus/bend_torus.h"
@@ -23,23 +21,38 @@ std::unique_ptr<TMode> Make(const TModeContext& context) {
   return std::make_unique<T>(context);
 }
 
-constexpr std::pair<TEditMode, TFactory> kRegistry[] = {
-    {emLathe, Make<TLatheMode>},
-    {emExtrude, Make<TExtrudeMode>},
-    {emBitmap, Make<TBitmapMode>},
-    {emBend, Make<TBendMode>},
-    {emHoop, Make<THoopMode>},
-    {emClay, Make<TClayMode>},
-    {emTexture, Make<TTextureMode>},
-    {emBendTorus, Make<TBendTorusMode>},
+constexpr TFactory kRegistry[] = {
+    Make<TLatheMode>,
+    Make<TExtrudeMode>,
+    Make<TBendMode>,
+    Make<TBendTorusMode>,
+    Make<THoopMode>,
+    Make<TClayMode>,
+    Make<TBitmapMode>,
+    Make<TTextureMode>,
 };
+static_assert(std::size(kRegistry) == kEditModeCount, "every registered mode has its TEditMode");
 
 }  // namespace
 
 TModeSet CreateModes(const TModeContext& context) {
   TModeSet modes;
-  for (const auto& [id, make] : kRegistry) modes[id] = make(context);
+  for (int k = 0; k < kEditModeCount; ++k) modes[k] = kRegistry[k](context);
   return modes;
+}
+
+std::vector<TEditMode> TabsForSculptType(const TModeSet& modes, int type) {
+  std::vector<TEditMode> tabs;
+  if (type < 0 || type >= 32) return tabs;
+  for (int k = 0; k < kEditModeCount; ++k)
+    if (modes[k] && (modes[k]->Traits().SculptTypes & SculptTypeBit(type))) tabs.push_back(TEditMode(k));
+  return tabs;
+}
+
+TEditMode ModeByKey(const TModeSet& modes, std::string_view key) {
+  for (int k = 0; k < kEditModeCount; ++k)
+    if (modes[k] && modes[k]->Traits().Key == key) return TEditMode(k);
+  return emNone;
 }
 
 }  // namespace orvane

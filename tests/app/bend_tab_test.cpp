@@ -155,7 +155,7 @@ TEST_F(BendTab, EveryCommandRunsThroughItsMenuActionAndUndoes) {
     EXPECT_EQ(Differences(*before), 0) << c.Action;
   }
   // The Section menu remembers the last choice.
-  EXPECT_EQ(w->ViewState().BendSectionType, 6);
+  EXPECT_EQ(BendSectionType(), 6);
   EXPECT_TRUE(w->findChild<QAction*>("BendSection6")->isChecked());
 }
 

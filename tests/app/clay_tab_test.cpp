@@ -93,7 +93,7 @@ TEST_F(ClayTab, PlaneButtonsColourTheReadoutAndThinnedLinesTakeNoPress) {
   }
 
   // Only every fourth column and row in use: a vertex on none of them takes no press.
-  TClayLines& lines = *Clay().LineFlags();
+  TClayLines& lines = Clay().Lines();
   for (int n = 0; n < kGridCapacity; ++n) {
     lines.ClayColumnLines[n] = n % 4 == 0;
     lines.ClayRowLines[n] = n % 4 == 0;
@@ -109,7 +109,7 @@ TEST_F(ClayTab, PlaneButtonsColourTheReadoutAndThinnedLinesTakeNoPress) {
 
   // New uses every line again.
   Trigger("ResetSphere32");
-  EXPECT_EQ(Clay().LineFlags()->ClayColumnLines[5], 1);
+  EXPECT_EQ(Clay().Lines().ClayColumnLines[5], 1);
 }
 
 TEST_F(ClayTab, StripPictureFillsEveryPlaneBackground) {

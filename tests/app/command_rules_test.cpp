@@ -24,13 +24,25 @@ std::string Describe(const TRuleCase& c) {
          std::to_string(c.Aspect) + " selected " + std::to_string(c.Selected);
 }
 
-void Check(const TRuleCase& c, bool clayEqual = false) {
-  const TCommandState s = CommandState(c.Action, {c.Mode, c.Type, c.Aspect, c.Selected, clayEqual});
-  EXPECT_EQ(s.Visible, c.Visible) << Describe(c);
-  EXPECT_EQ(s.Enabled, c.Enabled) << Describe(c);
-}
+// The registered modes the rules ask, built for each test.
+struct TRules {
+  TGridGeometry grid;
+  TAppSettings settings;
+  TViewState view;
+  TModeSet modes = CreateModes(TModeContext{grid, settings, &view});
+
+  TCommandState In(const char* action, TEditMode mode, const TCommandContext& context) const {
+    return CommandState(action, *modes[mode], context);
+  }
+  void Check(const TRuleCase& c, bool clayEqual = false) const {
+    const TCommandState s = In(c.Action, c.Mode, {c.Type, c.Aspect, c.Selected, clayEqual});
+    EXPECT_EQ(s.Visible, c.Visible) << Describe(c);
+    EXPECT_EQ(s.Enabled, c.Enabled) << Describe(c);
+  }
+};
 
 TEST(CommandRules, EditCommandsFollowModeAndSelection) {
+  const TRules rules;
   const TRuleCase cases[] = {
       // Rotate and Align: shown in the drawing modes, offered with a selection.
       {"EditRotate0", emLathe, stSphere, ar32x32, 1, true, true},
@@ -64,34 +76,36 @@ TEST(CommandRules, EditCommandsFollowModeAndSelection) {
       {"EditOffset", emHoop, stTorus, ar32x32, 0, true, true},
       {"EditSmooth", emBitmap, stPlane, ar32x32, 0, true, true},
   };
-  for (const TRuleCase& c : cases) Check(c);
+  for (const TRuleCase& c : cases) rules.Check(c);
   // The Bitmap and CLAY Equal Intervals go by the straight run, not the count.
-  Check({"EditEqual", emClay, stPlane, ar32x32, 3, true, true}, true);
-  Check({"EditEqual", emBitmap, stPlane, ar32x32, 0, true, true}, true);
+  rules.Check({"EditEqual", emClay, stPlane, ar32x32, 3, true, true}, true);
+  rules.Check({"EditEqual", emBitmap, stPlane, ar32x32, 0, true, true}, true);
 }
 
 // In the Texture tab nothing may reshape the grid; history, locks and selection stay.
 TEST(CommandRules, TextureTabHidesOrDisablesEveryGridCommand) {
+  const TRules rules;
   for (int type : {stSphere, stTorus, stPlane, stCylinder}) {
-    const TCommandContext texture{emTexture, type, ar32x32, 100, true};
+    const TCommandContext texture{type, ar32x32, 100, true};
     for (const char* hidden :
          {"EditRotate0", "EditRotate1", "EditHorizontal", "EditVertical", "EditEqual", "EditSmooth",
           "EditFlipHorizontal", "EditFlipVertical", "EditMaximize", "EditHorizontalMirror", "EditVerticalMirror",
           "EditInsideOut", "EditOffset", "EditMagnet", "EditTWist0", "EditSameWidth", "ShapeBall", "ShapeCap",
           "ShapeCone", "ShapeBevel", "ShapeFillPillar", "ShapeCushion", "ViewDispBkground", "ViewLoadBkground"})
-      EXPECT_FALSE(CommandState(hidden, texture).Visible) << hidden << " type " << type;
+      EXPECT_FALSE(rules.In(hidden, emTexture, texture).Visible) << hidden << " type " << type;
     for (const char* disabled : {"ShapeCylinder", "ShapePrism", "ShapeOctagon", "Zoom02", "Zoom08", "MenuSides",
                                  "Bend_Type"})
-      EXPECT_FALSE(CommandState(disabled, texture).Enabled) << disabled << " type " << type;
+      EXPECT_FALSE(rules.In(disabled, emTexture, texture).Enabled) << disabled << " type " << type;
     for (const char* available : {"EditUndo", "EditRedo", "EditLock", "EditUnlockAll", "ActSelectAll",
                                   "ActSelectReverse", "FileSTSave"}) {
-      const TCommandState s = CommandState(available, texture);
+      const TCommandState s = rules.In(available, emTexture, texture);
       EXPECT_TRUE(s.Visible && s.Enabled) << available;
     }
   }
 }
 
 TEST(CommandRules, ShapeCommandsFollowTypeAspectAndMode) {
+  const TRules rules;
   const TRuleCase cases[] = {
       // The LATHE pillar presets need a body that closes round the axis.
       {"ShapePillar", emLathe, stCylinder, ar32x32, 0, true, false},
@@ -109,10 +123,11 @@ TEST(CommandRules, ShapeCommandsFollowTypeAspectAndMode) {
       {"ShapeCushion", emLathe, stSphere, ar64x16, 0, false, true},
       {"ShapeCushion", emExtrude, stSphere, ar32x32, 0, false, true},
   };
-  for (const TRuleCase& c : cases) Check(c);
+  for (const TRuleCase& c : cases) rules.Check(c);
 }
 
 TEST(CommandRules, ViewSidesAndSectionMenusFollowTheMode) {
+  const TRules rules;
   const TRuleCase cases[] = {
       {"ViewSymmetry", emExtrude, stCylinder, ar32x32, 0, true, true},
       {"ViewSymmetry", emHoop, stTorus, ar32x32, 0, true, true},
@@ -130,7 +145,7 @@ TEST(CommandRules, ViewSidesAndSectionMenusFollowTheMode) {
       {"BendSection6", emLathe, stSphere, ar32x32, 0, true, false},
       {"BendSection3", emBend, stSphere, ar32x32, 0, true, true},
   };
-  for (const TRuleCase& c : cases) Check(c);
+  for (const TRuleCase& c : cases) rules.Check(c);
 }
 
 TEST(CommandRules, EveryRuledNameIsKnownOnce) {

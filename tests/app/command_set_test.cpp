@@ -22,7 +22,7 @@ namespace orvane {
 namespace {
 
 // A mode whose commands report what they were asked and change one vertex when told to.
-class TCommandProbe : public TBlankMode {
+class TCommandProbe : public TBlankMode, public TSectionCursor, public TLineChoice {
  public:
   using TBlankMode::TBlankMode;
   bool Rotate(TSculptData& m, double degrees) override { return Ran("Rotate", degrees, m); }
@@ -34,15 +34,19 @@ class TCommandProbe : public TBlankMode {
     return true;
   }
   bool Paste(TSculptData& m) override { return Ran("Paste", 0, m); }
-  TMarkArray* SectionMarks() override { return &Marks; }
+  int& Cursor() override { return Row; }
+  void StepSection(const TSculptData&, bool) override {}
+  std::string SectionLabel() const override { return "00"; }
+  TMarkArray& SectionMarks() override { return Marks; }
   // Standing in for LATHE, the probe's lines are columns as LATHE's are.
-  bool SectionsAreColumns() const override { return Traits().Id == emLathe; }
-  TClayLines* LineFlags() override { return &Lines; }
+  bool SectionsAreColumns() const override { return Traits().Key == "LATHE"; }
+  TClayLines& Lines() override { return FLines; }
 
   bool Changes = true;
   std::vector<std::pair<std::string, double>> Calls;
   TMarkArray Marks{};
-  TClayLines Lines;
+  TClayLines FLines;
+  int Row = 0;
 
  private:
   bool Ran(const char* name, double value, TSculptData& m) {
@@ -315,21 +319,21 @@ TEST_F(CommandSet, SidesCustomAndEditLineOpenOnTheModeData) {
   });
   Trigger("ViewEditLine");
   EXPECT_EQ(items, 31);
-  EXPECT_EQ(clay->Lines.ClayRowLines[3], 1);
-  EXPECT_EQ(clay->Lines.ClayRowLines[32], 1);
+  EXPECT_EQ(clay->FLines.ClayRowLines[3], 1);
+  EXPECT_EQ(clay->FLines.ClayRowLines[32], 1);
   EXPECT_EQ(Newest(), (newest + 1) % kHistorySize);
 }
 
 TEST_F(CommandSet, SectionTypesAreChosenInTheBendTab) {
   ShowTab(emBend);
   Trigger("BendSection4");
-  EXPECT_EQ(w->ViewState().BendSectionType, 4);
+  EXPECT_EQ(BendSectionType(), 4);
   w->UpdateActions();
   EXPECT_TRUE(Action("BendSection4")->isChecked());
   EXPECT_FALSE(Action("BendSection0")->isChecked());
   ShowTab(emLathe);
   Trigger("BendSection2");  // not offered outside BEND
-  EXPECT_EQ(w->ViewState().BendSectionType, 4);
+  EXPECT_EQ(BendSectionType(), 4);
 }
 
 TEST_F(CommandSet, ChangedWorkIsOfferedForSavingBeforeItIsReplaced) {

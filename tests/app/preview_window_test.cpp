@@ -172,7 +172,7 @@ TEST_F(PreviewWindow, SteppingTheLatheSectionScrollsItIntoView) {
   Open();
   ASSERT_EQ(w->Mode(), emLathe);
   TSculptData& model = const_cast<TSculptData&>(w->Model());
-  TMode* lathe = w->ModeObject(emLathe);
+  TSectionCursor* lathe = Capability<TSectionCursor>(*w->ModeObject(emLathe));
   QScrollBar* h = Scroll()->horizontalScrollBar();
   QScrollBar* v = Scroll()->verticalScrollBar();
   auto* forward = w->findChild<QToolButton*>("spBtnGUp");
@@ -225,7 +225,7 @@ TEST_F(PreviewWindow, SteppingARowSectionScrollsItIntoView) {
     w->findChild<QTabBar*>("TabControl")->setCurrentIndex(int(it - modes.begin()));
     ASSERT_EQ(w->Mode(), mode);
     Trigger("Zoom08");
-    TMode* handlers = w->ModeObject(mode);
+    TSectionCursor* handlers = Capability<TSectionCursor>(*w->ModeObject(mode));
     for (int step = 0; step < 2; ++step) {
       h->setValue(h->maximum());
       v->setValue(v->maximum());

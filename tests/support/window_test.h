@@ -112,6 +112,8 @@ class TWindowTest : public testing::Test {
   // nothing, because their tests run commands that are off and check that nothing happens.
   virtual bool Offered(const QAction& a) const { return a.isEnabled(); }
   int Steps() const { return w->History().Current; }
+  // The section type BEND's rows are rebuilt with.
+  int BendSectionType() { return Capability<TSectionTypes>(*w->ModeObject(emBend))->SectionType(); }
 
   QTemporaryDir dir;
   std::unique_ptr<TMainFrm> w;

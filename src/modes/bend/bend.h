@@ -9,6 +9,7 @@
 #include "drawing/selection_frame.h"
 #include "modes/bend/bend_profiles.h"
 #include "modes/bend/bend_rows.h"
+#include "modes/contract/capabilities.h"
 #include "modes/contract/mode_handlers.h"
 #include "modes/shared/background_picture.h"
 
@@ -16,7 +17,7 @@ namespace orvane {
 
 // The view shows the X-Z plane, X mirrored across and Z downwards. Rail A is column 0,
 // rail B the middle column; each row is one cross-section rebuilt between its rail points.
-class TBendMode : public TBackgroundMode {
+class TBendMode : public TBackgroundMode, public TSectionTypes {
  public:
   explicit TBendMode(TModeContext context);
 
@@ -43,9 +44,12 @@ class TBendMode : public TBackgroundMode {
   bool Pillar(TSculptData& model, int corners) override;
   bool ApplySectionToAll(TSculptData& model) override;
 
-
-  // The section type the rows are rebuilt with (the Section menu's choice).
-  int SectionType() const;
+  // The section types of the Section menu; the rows are rebuilt with the chosen one.
+  int SectionTypeCount() const override { return kBendSectionCount; }
+  std::string_view SectionTypeName(int type) const override;
+  TDPoints SectionTypeOutline(int type) const override;
+  int SectionType() const override { return FSectionType; }
+  void SetSectionType(int type) override;
   TBendSection Section() const { return {Context.Grid, Profiles, SectionType()}; }
   // Rebuilds the rows whose rail points moved since the last commit.
   void Rebuild(TSculptData& model) const;
@@ -67,6 +71,7 @@ class TBendMode : public TBackgroundMode {
 
   TModeContext Context;
   TBendProfiles Profiles;
+  int FSectionType = 0;
   std::vector<TDPoint> Outline;  // kept between draws to avoid reallocating
 };
 

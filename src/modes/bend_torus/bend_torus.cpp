@@ -9,14 +9,22 @@
 namespace orvane {
 
 namespace {
+constexpr TOffer kOffers[] = {
+    {TModeOp::Rotate},     {TModeOp::Align},  {TModeOp::EqualIntervals},
+    {TModeOp::SameWidth},  {TModeOp::Magnet}, {TModeOp::Smooth},
+    {TModeOp::Pillar},     {TModeOp::FillPillar, "EXTRUDE"},
+};
+
 constexpr TModeTraits kTraits{
-    .Id = emBendTorus,
+    .Key = "BendTorus",
     .Caption = "BEND",
+    .SculptTypes = SculptTypeBit(stTorus),
     .Press = TPressKind::Frame,
-    .Zoom = TZoomKind::View,
-    .Controls = mcReadout,
+    .ZoomSetting = &TAppSettings::Zoom,
+    .ShowsReadout = true,
     .ReadoutColours = {kRed, kRed, kLime},
     .BackgroundTitle = "Load BEND Background Picture",
+    .Offers = kOffers,
 };
 }  // namespace
 

@@ -12,14 +12,27 @@
 namespace orvane {
 
 namespace {
+constexpr TOffer kBitmapOffers[] = {
+    // Equal Intervals spaces one straight run of selected cells.
+    {TModeOp::EqualIntervals, {}, nullptr, EqualRunSelected},
+    {TModeOp::Magnet},
+    {TModeOp::Smooth},
+    {TModeOp::Pillar, "EXTRUDE"},
+    {TModeOp::Ball, "LATHE"},
+    {TModeOp::Bevel, "LATHE"},
+    {TModeOp::FillPillar, "EXTRUDE"},
+};
+
 constexpr TModeTraits kBitmapTraits{
-    .Id = emBitmap,
+    .Key = "Bitmap",
     .Caption = "Bitmap",
+    .SculptTypes = kAllSculptTypes,
     .Press = TPressKind::CellBand,
-    .Zoom = TZoomKind::Bitmap,
-    .Controls = mcPointEntry | mcReadout,
+    .ZoomSetting = &TAppSettings::ZoomBitmap,
+    .ShowsReadout = true,
     .ReadoutColours = {kRed, kLime, kBlue},
     .BackgroundTitle = "",
+    .Offers = kBitmapOffers,
 };
 }  // namespace
 
@@ -140,6 +153,13 @@ bool TBitmapMode::Nudge(TSculptData& model, int dx, int dy, int dz) {
 bool TBitmapMode::SetLevels(TSculptData& model, int x, int y, int z) {
   BitmapSetLevels(model, Context.Grid, x, y, z);
   return true;
+}
+
+std::optional<std::array<int, 3>> TBitmapMode::SelectedLevels(const TSculptData& model) const {
+  int i = 0, j = 0;
+  if (model.SelectedCount != 1 || !FirstSelectedVertex(model, Context.Grid, i, j)) return std::nullopt;
+  const auto levels = VertexLevels(model.Vertices, i, j);
+  return std::array<int, 3>{levels[0], levels[1], levels[2]};
 }
 
 }  // namespace orvane

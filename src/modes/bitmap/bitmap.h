@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "modes/bitmap/bitmap_clip.h"
+#include "modes/contract/capabilities.h"
 #include "modes/contract/mode_handlers.h"
 
 namespace orvane {
@@ -16,7 +17,7 @@ int BitmapCellSize(int zoomBitmap);
 
 // Display column p shows grid column C-1-p, display row q grid row q: the table has the
 // orientation of the saved sculpt map.
-class TBitmapMode : public TMode {
+class TBitmapMode : public TMode, public TLevelEntry {
  public:
   explicit TBitmapMode(TModeContext context);
 
@@ -42,6 +43,7 @@ class TBitmapMode : public TMode {
   bool Paste(TSculptData& model) override;
   bool Nudge(TSculptData& model, int dx, int dy, int dz) override;
   bool SetLevels(TSculptData& model, int x, int y, int z) override;
+  std::optional<std::array<int, 3>> SelectedLevels(const TSculptData& model) const override;
 
   // The grid cell (column, row) under the view pixel (x, y), limited to the grid.
   std::pair<int, int> CellAt(int x, int y) const;

@@ -13,14 +13,27 @@
 namespace orvane {
 
 namespace {
+constexpr TOffer kClayOffers[] = {
+    {TModeOp::Rotate},
+    {TModeOp::Align},
+    // Equal Intervals spaces one straight run of selected points.
+    {TModeOp::EqualIntervals, {}, nullptr, EqualRunSelected},
+    {TModeOp::Magnet, "Bitmap"},
+    {TModeOp::Smooth, "Bitmap"},
+    {TModeOp::Pillar, "EXTRUDE"},
+    {TModeOp::FillPillar, "EXTRUDE"},
+};
+
 constexpr TModeTraits kClayTraits{
-    .Id = emClay,
+    .Key = "CLAY",
     .Caption = "CLAY",
+    .SculptTypes = kAllSculptTypes,
     .Press = TPressKind::Frame,
-    .Zoom = TZoomKind::View,
-    .Controls = mcReadout | mcClayPlanes,
+    .ZoomSetting = &TAppSettings::Zoom,
+    .ShowsReadout = true,
     .ReadoutColours = {kRed, kRed, kBlue},
     .BackgroundTitle = "Load CLAY Background Picture",
+    .Offers = kClayOffers,
 };
 
 constexpr int kSide = kBackgroundSide;
@@ -42,13 +55,8 @@ QImage PlanePicture(const QImage& source, int x0) {
 
 int ClayPlane(int clayMode) { return clayMode >= 0 && clayMode < int(ClayViews.size()) ? clayMode : 0; }
 
-void ResetClayLines(TClayLines& lines) {
-  lines.ClayColumnLines.fill(1);
-  lines.ClayRowLines.fill(1);
-}
-
 TClayMode::TClayMode(TModeContext context) : Context(context) {
-  ResetClayLines(Lines);
+  ResetClayLines(FLines);
   SetupClayView();
 }
 

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "drawing/selection_frame.h"
-#include "modes/contract/line_flags.h"
+#include "modes/contract/capabilities.h"
 #include "modes/contract/mode_handlers.h"
 #include "modes/shared/background_picture.h"
 
@@ -38,10 +38,7 @@ inline constexpr std::array<TClayView, 3> ClayViews{{
 // The plane index a ClayMode setting names; anything out of range shows the XZ plane.
 int ClayPlane(int clayMode);
 
-// Every column and row line in use.
-void ResetClayLines(TClayLines& lines);
-
-class TClayMode : public TMode {
+class TClayMode : public TMode, public TLineChoice, public TViewPlanes, public TBackgroundView {
  public:
   explicit TClayMode(TModeContext context);
 
@@ -61,7 +58,10 @@ class TClayMode : public TMode {
   void Activated(TSculptData& model) override;
   TReadout Readout(const TSculptData&, int x, int y) override;
   std::array<std::uint32_t, 3> ReadoutColours() const override;
-  TClayLines* LineFlags() override { return &Lines; }
+  TClayLines& Lines() override { return FLines; }
+  // The plane is the ClayMode setting, chosen again on every activation.
+  int ViewPlane() const override { return Context.Settings.ClayMode; }
+  void SetViewPlane(int plane) override { Context.Settings.ClayMode = plane; }
 
   // Edit commands in the view plane.
   bool Rotate(TSculptData& model, double degrees) override;
@@ -97,7 +97,7 @@ class TClayMode : public TMode {
     return model.Vertices[i][k][ClayView.DepthAxis] * ClayView.DepthDir;
   }
   // Whether point (i, k) shows a marker and takes presses.
-  bool Visible(int i, int k) const { return Lines.ClayColumnLines[i] == 1 || Lines.ClayRowLines[k] == 1; }
+  bool Visible(int i, int k) const { return FLines.ClayColumnLines[i] == 1 || FLines.ClayRowLines[k] == 1; }
 
  private:
   struct TDepthEntry {
@@ -113,7 +113,7 @@ class TClayMode : public TMode {
   void SortByDepth(const TSculptData& model);
 
   TModeContext Context;
-  TClayLines Lines;
+  TClayLines FLines;
   TClayView ClayView;
   int Plane = 0;
   // A picture per plane; none has a dimmed copy, since nothing in this view shows one.

@@ -12,14 +12,13 @@ void TBlankMode::Draw(TSculptData&, QImage& image) {
 
 namespace {
 constexpr TModeTraits kNoModeTraits{
-    .Id = emNone,
+    .Key = "",
     .Caption = "",
     .Press = TPressKind::None,
-    .Zoom = TZoomKind::None,
-    .Controls = 0,
     .ReadoutColours = {kRed, kRed, kBlue},
     .BackgroundTitle = "",
     .KeepsScroll = false,
+    .Offers = {},
 };
 }  // namespace
 

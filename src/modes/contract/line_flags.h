@@ -1,4 +1,4 @@
-// The CLAY mode's choice of grid lines it works on: one flag per column and per row.
+// A mode's choice of the grid lines it works on: one flag per column and per row.
 #pragma once
 
 #include <array>
@@ -15,5 +15,11 @@ struct TClayLines {
   TLineFlags ClayColumnLines{};
   TLineFlags ClayRowLines{};
 };
+
+// Every column and row line in use.
+inline void ResetClayLines(TClayLines& lines) {
+  lines.ClayColumnLines.fill(1);
+  lines.ClayRowLines.fill(1);
+}
 
 }  // namespace orvane

@@ -12,18 +12,15 @@
 #include "grid/grid_geometry.h"
 #include "grid/sculpt_data.h"
 #include "grid/settings.h"
-#include "modes/contract/line_flags.h"
 #include "modes/contract/mode_commands.h"
 #include "modes/contract/mode_traits.h"
 #include "preview/preview_texture.h"
-#include "preview/texture_paint.h"
 
 namespace orvane {
 
 // View choices of the run that some modes read (not saved between runs).
 struct TViewState {
-  int SymmetryMode = 0;     // 0 None, 1 Mirror Image, 2 Rotation, 3 4 Mirror, 4 4 Rotation
-  int BendSectionType = 0;  // the BEND mode's cross-section, 0 .. 6
+  int SymmetryMode = 0;  // 0 None, 1 Mirror Image, 2 Rotation, 3 4 Mirror, 4 4 Rotation
 };
 
 // What every mode reads besides the model: the grid geometry, the settings and the
@@ -58,8 +55,9 @@ class TModeHandlers {
   virtual void DragFollow(TSculptData& model, double dx, double dy) = 0;
 };
 
-// A mode: the eight slots, its menu commands, what it declares about itself and the few
-// hooks the main window calls. The window never asks which mode it is.
+// A mode: the eight slots, its menu commands and what it declares about itself. What only
+// some modes have (a section cursor, a background picture, pens ...) is a capability
+// (capabilities.h). The window never asks which mode it is.
 class TMode : public TModeHandlers, public TModeCommands {
  public:
   virtual const TModeTraits& Traits() const = 0;
@@ -72,45 +70,6 @@ class TMode : public TModeHandlers, public TModeCommands {
   virtual TReadout Readout(const TSculptData&, int, int) { return {}; }
   // The colours of LBX, LBY and LBZ.
   virtual std::array<std::uint32_t, 3> ReadoutColours() const { return Traits().ReadoutColours; }
-
-  // The section cursor that "<" and ">" step (a field of the grid geometry), if any.
-  virtual int* SectionCursor() { return nullptr; }
-  // Steps the section cursor with wrap-around; "<" is up == false.
-  virtual void StepSection(const TSculptData&, bool /*up*/) {}
-  // Where the view draws the section under the cursor (image pixels), empty if nowhere.
-  virtual QRect SectionArea(const TSculptData&) const { return {}; }
-  // The two-character label of the line under the cursor, for the section line button.
-  virtual std::string SectionLabel() const { return {}; }
-  // The marks of the mode's section lines (LATHE columns, EXTRUDE and HOOP rows), if any.
-  virtual TMarkArray* SectionMarks() { return nullptr; }
-  // Whether the marks are columns (listed mirrored, as the view shows them).
-  virtual bool SectionsAreColumns() const { return false; }
-  // The first mark the Sides dialog lists (0 or 1).
-  virtual int SidesFirstIndex(const TSculptData&) const { return 1; }
-  // The column and row lines a mode works on (CLAY), if any.
-  virtual TClayLines* LineFlags() { return nullptr; }
-
-  // A pen stroke on the texture (TPressKind::Paint): image pixels, Shift for a straight line.
-  virtual void StrokeBegin(int /*x*/, int /*y*/, bool /*shift*/) {}
-  virtual void StrokeMove(int /*x*/, int /*y*/) {}
-  virtual void StrokeEnd(int /*x*/, int /*y*/) {}
-  // The pen buttons (mcPens) choose the free-hand pen or the eraser; the tool in use.
-  virtual void ChoosePenTool(TPenTool) {}
-  virtual TPenTool PenTool() const { return ptPen; }
-
-  // The Bitmap point controls (mcPointEntry): move the selection by levels, or set its levels.
-  virtual bool Nudge(TSculptData&, int /*dx*/, int /*dy*/, int /*dz*/) { return false; }
-  virtual bool SetLevels(TSculptData&, int /*x*/, int /*y*/, int /*z*/) { return false; }
-
-  // A background picture behind the view, for the modes that take one
-  // (those with a BackgroundTitle).
-  virtual bool LoadBackgroundPicture(const QString&, QString* reason) {
-    if (reason) *reason = "this view takes no background picture";
-    return false;
-  }
-  virtual bool HasBackground() const { return false; }
-  virtual bool ShowBackground() const { return false; }
-  virtual void SetShowBackground(bool) {}
 };
 
 // The handlers of a mode that is not built: they draw a blank view and react to nothing,

@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
-#include "modes/contract/edit_mode.h"
+#include "grid/settings.h"
+#include "grid/types.h"
+#include "modes/contract/mode_offers.h"
 
 namespace orvane {
 
@@ -13,38 +16,37 @@ namespace orvane {
 enum class TPressKind : std::uint8_t {
   None,      // nothing reacts to the mouse
   Frame,     // hit test, then select and move, rubber band, or a frame handle (drawing modes)
-  CellBand,  // the mode's own press, then a rubber band of cells (Bitmap)
-  Paint,     // a pen stroke on the texture (Texture)
-};
-
-// Which zoom setting the view is drawn with.
-enum class TZoomKind : std::uint8_t { None, View, Bitmap };
-
-// The bottom controls a mode shows (bit flags).
-enum TModeControl : unsigned {
-  mcPointEntry = 1,     // the Bitmap nudge buttons, step and level fields
-  mcReadout = 2,        // the LBY and LBZ read-out labels
-  mcSectionCursor = 4,  // "<", ">" and the section line button; the Sides menu
-  mcClayPlanes = 8,     // the XZ, YZ and XY view buttons
-  mcPens = 16,          // the texture pens, the eraser and the width list
+  CellBand,  // the mode's own press, then a rubber band of cells
+  Paint,     // a pen stroke on the texture
 };
 
 // Read-out label colours as 0xRRGGBB.
 inline constexpr std::uint32_t kRed = 0xFF0000, kLime = 0x00FF00, kBlue = 0x0000FF;
 
+// The sculpt types whose tab strip shows a mode, as bits (1 << type).
+inline constexpr unsigned SculptTypeBit(int type) { return 1u << type; }
+inline constexpr unsigned kSphereAndCylinder = SculptTypeBit(stSphere) | SculptTypeBit(stCylinder);
+inline constexpr unsigned kAllSculptTypes =
+    SculptTypeBit(stSphere) | SculptTypeBit(stTorus) | SculptTypeBit(stPlane) | SculptTypeBit(stCylinder);
+
 struct TModeTraits {
-  TEditMode Id = emNone;
+  // The mode's name among the registered modes; other modes borrow its operations by it.
+  std::string_view Key;
   std::string_view Caption;  // the tab's caption
+  unsigned SculptTypes = 0;  // the sculpt types whose tab strip shows the mode
   TPressKind Press = TPressKind::None;
-  TZoomKind Zoom = TZoomKind::None;
-  unsigned Controls = 0;
+  // The zoom setting the view is drawn with; null when the view has no zoom.
+  int TAppSettings::*ZoomSetting = nullptr;
+  bool ShowsReadout = false;  // the LBY and LBZ read-out labels
   // The colours of LBX, LBY and LBZ (CLAY overrides them by its view plane).
   std::array<std::uint32_t, 3> ReadoutColours{kRed, kRed, kBlue};
   // The title of the background picture's open dialog; empty when the view takes none.
   std::string_view BackgroundTitle;
   bool KeepsScroll = true;   // the scroll position is remembered when the tab is left
-  bool EditsModel = true;    // edits are recorded; false in the Texture tab
+  bool EditsModel = true;    // edits are recorded; false where the view paints the texture
   bool ShowsTexture = false; // the view is the texture picture itself
+  // The commands its tab offers, and those it borrows from another mode.
+  std::span<const TOffer> Offers;
 };
 
 // The read-out values under the mouse: two for LBY and LBZ, or three for LBX, LBY, LBZ.

@@ -12,14 +12,33 @@
 namespace orvane {
 
 namespace {
+constexpr TOffer kExtrudeOffers[] = {
+    {TModeOp::Rotate},
+    {TModeOp::Align},
+    {TModeOp::EqualIntervals},
+    {TModeOp::EqualCurves},
+    // The section twist turns a SPHERE's rows about the axis.
+    {TModeOp::Twist, {}, OnSphere, OnSphere},
+    {TModeOp::Optimize},
+    {TModeOp::Smooth},
+    {TModeOp::Pillar},
+    {TModeOp::Ball, "LATHE"},
+    {TModeOp::Bevel, "LATHE"},
+    {TModeOp::FillPillar},
+    {TModeOp::SideSmooth},
+    {TModeOp::Symmetry},
+};
+
 constexpr TModeTraits kExtrudeTraits{
-    .Id = emExtrude,
+    .Key = "EXTRUDE",
     .Caption = "EXTRUDE",
+    .SculptTypes = SculptTypeBit(stSphere) | SculptTypeBit(stTorus) | SculptTypeBit(stCylinder),
     .Press = TPressKind::Frame,
-    .Zoom = TZoomKind::View,
-    .Controls = mcReadout | mcSectionCursor,
+    .ZoomSetting = &TAppSettings::Zoom,
+    .ShowsReadout = true,
     .ReadoutColours = {kRed, kRed, kLime},
     .BackgroundTitle = "Load EXTRUDE Background Picture",
+    .Offers = kExtrudeOffers,
 };
 }  // namespace
 

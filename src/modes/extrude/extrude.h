@@ -11,6 +11,7 @@
 
 #include "drawing/selection_frame.h"
 #include "grid/types.h"
+#include "modes/contract/capabilities.h"
 #include "modes/contract/mode_handlers.h"
 #include "modes/shared/background_picture.h"
 
@@ -34,7 +35,7 @@ void FollowSection(const TDPoint& centre, const TDbl3D& base, const TDbl3D& move
 // The view shows the X-Y plane with both axes falling: +X to the left, +Y upwards. A
 // reshaped section turns and scales every linked row column by column; the Z coordinates
 // never change here.
-class TExtrudeMode : public TBackgroundMode {
+class TExtrudeMode : public TBackgroundMode, public TSectionCursor {
  public:
   explicit TExtrudeMode(TModeContext context);
 
@@ -50,11 +51,11 @@ class TExtrudeMode : public TBackgroundMode {
   const TModeTraits& Traits() const override;
   void Activate(TSculptData& model) override;
   TReadout Readout(const TSculptData&, int x, int y) override;
-  int* SectionCursor() override { return &Context.Grid.ExtrudeRow; }
+  int& Cursor() override { return Context.Grid.ExtrudeRow; }
   void StepSection(const TSculptData& model, bool up) override;
   std::string SectionLabel() const override;
   QRect SectionArea(const TSculptData& model) const override;
-  TMarkArray* SectionMarks() override { return &Sides; }
+  TMarkArray& SectionMarks() override { return Sides; }
   int SidesFirstIndex(const TSculptData& model) const override;
 
   // Edit, Shape and Sides menu commands; false when there was nothing to do.

@@ -11,14 +11,28 @@
 namespace orvane {
 
 namespace {
+constexpr TOffer kHoopOffers[] = {
+    {TModeOp::Rotate},
+    {TModeOp::Align},
+    {TModeOp::EqualIntervals},
+    {TModeOp::Smooth},
+    {TModeOp::Pillar, "BEND"},
+    {TModeOp::FillPillar, "EXTRUDE"},
+    // Sides > Smooth works on the EXTRUDE marks.
+    {TModeOp::SideSmooth, "EXTRUDE"},
+    {TModeOp::Symmetry},
+};
+
 constexpr TModeTraits kHoopTraits{
-    .Id = emHoop,
+    .Key = "HOOP",
     .Caption = "HOOP",
+    .SculptTypes = kSphereAndCylinder,
     .Press = TPressKind::Frame,
-    .Zoom = TZoomKind::View,
-    .Controls = mcReadout | mcSectionCursor,
+    .ZoomSetting = &TAppSettings::Zoom,
+    .ShowsReadout = true,
     .ReadoutColours = {kRed, kRed, kLime},
     .BackgroundTitle = "Load HOOP Background Picture",
+    .Offers = kHoopOffers,
 };
 }  // namespace
 

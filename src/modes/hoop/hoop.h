@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "drawing/selection_frame.h"
+#include "modes/contract/capabilities.h"
 #include "modes/contract/mode_handlers.h"
 #include "modes/shared/background_picture.h"
 #include "modes/hoop/hoop_plane.h"
@@ -18,7 +19,7 @@ namespace orvane {
 // The view shows the plane of the edited row's rung face on: u along the rung (column 0 on
 // the left), the height upwards. Every edit of the row is copied to the linked rows, each
 // scaled to its own rung and turned to its direction.
-class THoopMode : public TBackgroundMode {
+class THoopMode : public TBackgroundMode, public TSectionCursor {
  public:
   explicit THoopMode(TModeContext context);
 
@@ -34,11 +35,11 @@ class THoopMode : public TBackgroundMode {
   const TModeTraits& Traits() const override;
   void Activate(TSculptData& model) override { FitHoopView(model); }
   TReadout Readout(const TSculptData&, int x, int y) override;
-  int* SectionCursor() override { return &Context.Grid.HoopRow; }
+  int& Cursor() override { return Context.Grid.HoopRow; }
   void StepSection(const TSculptData& model, bool up) override;
   std::string SectionLabel() const override;
   QRect SectionArea(const TSculptData& model) const override;
-  TMarkArray* SectionMarks() override { return &Sides; }
+  TMarkArray& SectionMarks() override { return Sides; }
   int SidesFirstIndex(const TSculptData&) const override { return 0; }
 
   // Edit menu commands; each ends with the spread to the linked rows.

@@ -32,14 +32,38 @@ void SetRadius(TDbl3D& target, const TDbl3D& source, double rho) {
 }
 
 namespace {
+// The pillar presets need a body that closes round the axis.
+bool ClosesRoundTheAxis(const TCommandContext& c) { return c.SculptType == stSphere || c.SculptType == stTorus; }
+// On a SPHERE the twist turns the selected rows only.
+bool TwistHasRows(const TCommandContext& c) { return c.SculptType != stSphere || c.SelectedCount > 0; }
+// The pillow shape is drawn for the 32x32 grid only.
+bool Only32x32(const TCommandContext& c) { return c.Aspect == ar32x32; }
+
+constexpr TOffer kLatheOffers[] = {
+    {TModeOp::Rotate},
+    {TModeOp::Align},
+    {TModeOp::EqualIntervals},
+    {TModeOp::Twist, {}, nullptr, TwistHasRows},
+    {TModeOp::Magnet},
+    {TModeOp::Smooth},
+    {TModeOp::Pillar, {}, nullptr, ClosesRoundTheAxis},
+    {TModeOp::Ball},
+    {TModeOp::Bevel},
+    {TModeOp::FillPillar, "EXTRUDE"},
+    {TModeOp::Cushion, {}, Only32x32},
+    {TModeOp::SideSmooth},
+};
+
 constexpr TModeTraits kLatheTraits{
-    .Id = emLathe,
+    .Key = "LATHE",
     .Caption = "LATHE",
+    .SculptTypes = SculptTypeBit(stSphere) | SculptTypeBit(stTorus) | SculptTypeBit(stCylinder),
     .Press = TPressKind::Frame,
-    .Zoom = TZoomKind::View,
-    .Controls = mcReadout | mcSectionCursor,
+    .ZoomSetting = &TAppSettings::Zoom,
+    .ShowsReadout = true,
     .ReadoutColours = {kRed, kRed, kBlue},
     .BackgroundTitle = "Load LATHE Background Picture",
+    .Offers = kLatheOffers,
 };
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "drawing/selection_frame.h"
 #include "files/mode_text/lathe_text.h"
 #include "grid/types.h"
+#include "modes/contract/capabilities.h"
 #include "modes/contract/mode_handlers.h"
 #include "modes/shared/background_picture.h"
 
@@ -30,7 +31,7 @@ void SetRadius(TDbl3D& target, const TDbl3D& source, double rho);
 
 // The 2D view shows the profile column as (radius, height): radius to the right of the
 // axis, height downwards. Edits of the profile are spread to every linked column.
-class TLatheMode : public TBackgroundMode {
+class TLatheMode : public TBackgroundMode, public TSectionCursor {
  public:
   explicit TLatheMode(TModeContext context);
 
@@ -46,11 +47,11 @@ class TLatheMode : public TBackgroundMode {
   const TModeTraits& Traits() const override;
   void Activate(TSculptData& model) override { FitLatheView(model); }
   TReadout Readout(const TSculptData&, int x, int y) override;
-  int* SectionCursor() override { return &Context.Grid.LatheColumn; }
+  int& Cursor() override { return Context.Grid.LatheColumn; }
   void StepSection(const TSculptData&, bool up) override;
   std::string SectionLabel() const override;
   QRect SectionArea(const TSculptData& model) const override;
-  TMarkArray* SectionMarks() override { return &Sides; }
+  TMarkArray& SectionMarks() override { return Sides; }
   bool SectionsAreColumns() const override { return true; }
 
   // Widens the view for a diagonal profile column and puts the axis on the side where the

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include "modes/contract/capabilities.h"
 #include "modes/contract/mode_handlers.h"
 
 namespace orvane {
@@ -25,7 +26,7 @@ struct TBackgroundPicture {
 };
 
 // A mode with one background picture, loaded at the view's own width.
-class TBackgroundMode : public TMode {
+class TBackgroundMode : public TMode, public TBackgroundView {
  public:
   bool LoadBackgroundPicture(const QString& name, QString* reason) override {
     return Back.Load(name, 1.0, 1.0, reason);

@@ -7,16 +7,16 @@ namespace orvane {
 
 namespace {
 constexpr TModeTraits kTextureTraits{
-    .Id = emTexture,
+    .Key = "Texture",
     .Caption = "Texture",
+    .SculptTypes = kAllSculptTypes,
     .Press = TPressKind::Paint,
-    .Zoom = TZoomKind::None,
-    .Controls = mcPens,
     .ReadoutColours = {kRed, kRed, kBlue},
     .BackgroundTitle = "",
     .KeepsScroll = false,
     .EditsModel = false,
     .ShowsTexture = true,
+    .Offers = {},
 };
 }  // namespace
 

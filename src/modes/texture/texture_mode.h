@@ -3,12 +3,13 @@
 
 #include <QRect>
 
+#include "modes/contract/capabilities.h"
 #include "modes/contract/mode_handlers.h"
 #include "preview/texture_paint.h"
 
 namespace orvane {
 
-class TTextureMode : public TMode {
+class TTextureMode : public TMode, public TPenStrokes {
  public:
   explicit TTextureMode(TModeContext context);
 

@@ -30,7 +30,7 @@ TEST(BendSectionToAll, NormalChangesNothing) {
 TEST(BendSectionToAll, SquareRebuildsEveryRowButASpheresPoles) {
   for (int type : {stSphere, stCylinder}) {
     TBendWorld w(type);
-    w.view.BendSectionType = 2;
+    w.mode.SetSectionType(2);
     ASSERT_TRUE(w.mode.ApplySectionToAll(w.m()));
     const bool poles = type == stCylinder;
     for (int k = 0; k <= 32; ++k) {

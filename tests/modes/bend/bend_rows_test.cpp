@@ -55,7 +55,7 @@ TEST(BendRows, SmallSectionsHaveNoChamferAndOneDiamond) {
   const int k = 100;
   w.SetRails(k, 0.5, 0.25, -0.5, 0.25);
   for (int type = 2; type < kBendSectionCount; ++type) {
-    w.view.BendSectionType = type;
+    w.mode.SetSectionType(type);
     ApplyBendSection(w.m(), w.mode.Section(), k);
     ExpectNear(w.m().Vertices[1][k], {0, 1, 0.25}, kEps, "top");
     ExpectNear(w.m().Vertices[2][k], {-0.5, 0, 0.25}, kEps, "rail B");
@@ -80,7 +80,7 @@ TEST(BendRows, ProfileRowsSpanTheRung) {
       {6, 12, {0.6 - 0.75, 0.5, -0.2 + 0.75 * 0.4}},  // BLADE: the edge towards rail B
   };
   for (const Case& c : cases) {
-    w.view.BendSectionType = c.Type;
+    w.mode.SetSectionType(c.Type);
     ApplyBendSection(w.m(), w.mode.Section(), k);
     ExpectNear(w.m().Vertices[c.Column][k], c.Want, kEps, std::to_string(c.Type).c_str());
   }
@@ -137,7 +137,7 @@ TEST(BendRows, LockedPointsStay) {
   const TDbl3D p5 = w.m().Vertices[5][k], p20 = w.m().Vertices[20][k];
   w.SetRails(k, 0.5, 0, -0.5, 0);
   for (int type = 0; type < kBendSectionCount; ++type) {
-    w.view.BendSectionType = type;
+    w.mode.SetSectionType(type);
     ApplyBendSection(w.m(), w.mode.Section(), k);
     EXPECT_EQ(w.m().Vertices[5][k], p5) << type;
     EXPECT_EQ(w.m().Vertices[20][k], p20) << type;
@@ -157,7 +157,7 @@ TEST(BendRows, RebuildTouchesOnlyMovedRows) {
   };
   for (const Case& c : cases) {
     TBendWorld w(c.Type);
-    w.view.BendSectionType = 2;  // SQUARE puts column 8 at height 1
+    w.mode.SetSectionType(2);  // SQUARE puts column 8 at height 1
     w.m().Vertices[0][c.Row].X += 0.05;
     RebuildBend(w.m(), w.mode.Section(), w.settings);
     EXPECT_EQ(w.m().Vertices[8][c.Row].Y == 1.0, c.Rebuilt) << int(c.Type) << " row " << c.Row;
@@ -170,7 +170,7 @@ TEST(BendRows, RebuildTouchesOnlyMovedRows) {
 
 TEST(BendRows, LockedRailPointDoesNotRebuildItsRow) {
   TBendWorld w;
-  w.view.BendSectionType = 2;
+  w.mode.SetSectionType(2);
   w.m().Vertices[0][10].X += 0.05;
   w.m().Locked[0][10] = 1;
   RebuildBend(w.m(), w.mode.Section(), w.settings);

@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include "modes/contract/capabilities.h"
 #include "modes/mode_registry.h"
 #include "support/test_world.h"
 
@@ -62,7 +63,7 @@ TEST(BendingRandomEdits, KeepTheGridSoundAndStitched) {
         case 10: mode.Magnet(m); break;
         case 11: mode.Smooth(m, 1.5); break;
         default:
-          view.BendSectionType = step % 7;
+          if (TSectionTypes* types = Capability<TSectionTypes>(mode)) types->SetSectionType(step % 7);
           mode.Twist(m, 1, 90);
           mode.ApplySectionToAll(m);
           break;

@@ -91,7 +91,7 @@ TEST(ClayPress, SeamTwinsAreSelectedTogether) {
 
 TEST(ClayLines, OnlyFlaggedLinesShowMarkersAndTakePresses) {
   TClayWorld w;
-  TClayLines& lines = *w.mode.LineFlags();
+  TClayLines& lines = w.mode.Lines();
   // A locked vertex on each of rows 5 and 6 shows a cyan marker while its lines are used.
   w.m().Locked[3][5] = 1;
   w.m().Locked[3][6] = 1;

@@ -85,7 +85,7 @@ TEST(LatheReadout, ShowsTheMapLevelOfTheDominantCoordinate) {
 
 TEST(LatheReadout, SectionMarksAreTheSides) {
   TLatheWorld w;
-  ASSERT_EQ(w.mode.SectionMarks(), &w.mode.LatheSides());
+  ASSERT_EQ(&w.mode.SectionMarks(), &w.mode.LatheSides());
   EXPECT_EQ(CountMarks(w.mode.LatheSides()), kGridCapacity);  // all linked at start
 }
 
