@@ -1,73 +1,49 @@
-// The main window's life cycle, status bar, dirty flags, idle handler and shared command tails.
+// The main window's life cycle and the shared tails every command and edit ends with.
 #include "app/main_window.h"
 
 #include <cstdio>
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QSpinBox>
+#include <QKeyEvent>
 #include <QTabBar>
-#include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
-#include <QToolButton>
 
+#include "app/commands/command_menus.h"
+#include "app/commands/command_runs.h"
+#include "app/controls/mode_controls.h"
+#include "app/controls/pen_glyphs.h"
 #include "app/dialogs/about_dialog.h"
-#include "app/dialogs/edit_line_dialog.h"
-#include "app/dialogs/setup_dialog.h"
-#include "app/dialogs/sides_dialog.h"
-#include "app/edit_image.h"
-#include "app/pen_glyphs.h"
+#include "app/dialogs/mirror_dialog.h"
+#include "app/edit_view/edit_image.h"
+#include "app/render/preview_refresh.h"
 #include "app/render/preview_view.h"
-#include "app/render/space_mouse_device.h"
 #include "files/settings_store.h"
-#include "pictures/sculpt_map_qimage.h"
-#include "preview/camera_fit.h"
+#include "modes/contract/capabilities.h"
 
 namespace orvane {
 
-TMainFrm::TMainFrm(const TMainFrmOptions& options, QWidget* parent)
-    : QMainWindow(parent), FOptions(options), FCursors(TCursorSet::Create()) {
-  const TModeContext context{FGrid, FSettings, &FViewState, &FTextures};
+TMainFrm::TMainFrm(const TMainFrmOptions& options, QWidget* parent) : QMainWindow(parent), FOptions(options) {
+  const TModeContext context{FDocument.Grid(), FSettings, &FViewState, &FTextures};
   FModes = CreateModes(context);
   FNoMode = std::make_unique<TNoMode>(context);
   FHandlers = FNoMode.get();
   BuildLayout();
-  BuildMenus();
-  FIdleTimer = new QTimer(this);
-  FIdleTimer->setSingleShot(true);
-  FIdleTimer->setInterval(0);
-  connect(FIdleTimer, &QTimer::timeout, this, &TMainFrm::IdleHandler);
+  FRefresh = new TPreviewRefresh(GLSceneViewer1, StatusViewerLod, FDocument, FSettings, FTextures, this);
+  connect(FRefresh, &TPreviewRefresh::Turned, this, &TMainFrm::UpdateActions);
+  connect(FRefresh, &TPreviewRefresh::Idle, this, &TMainFrm::Idle);
+  FDialogs = PlatformDialogs(this);
+  FPlaneChooser = [this](std::string_view caption, int focus) {
+    TMirrorDlg dialog(this);
+    return dialog.Execute(QString::fromUtf8(caption.data(), qsizetype(caption.size())), focus);
+  };
+  FOffsetChooser = [this](int type, bool square) {
+    TOffsetDlg dialog(this);
+    return dialog.Execute(type, square);
+  };
+  FMenus = new TCommandMenus(*this, ActionMainMenuBar1, ActionMainMenuBar2, this);
+  FEditView->SetContextMenu(FMenus->ContextMenu());
   connect(TabControl, &QTabBar::currentChanged, this, [this] { TabControlChange(); });
-  connect(Image, &TEditImage::MousePressed, this, &TMainFrm::ImageMouseDown);
-  connect(Image, &TEditImage::MouseMoved, this, &TMainFrm::ImageMouseMove);
-  connect(Image, &TEditImage::MouseReleased, this, &TMainFrm::ImageMouseUp);
-  connect(SBXZ, &QToolButton::clicked, this, [this] { SBXYZClick(0); });
-  connect(SBYZ, &QToolButton::clicked, this, [this] { SBXYZClick(1); });
-  connect(SBXY, &QToolButton::clicked, this, [this] { SBXYZClick(2); });
-  connect(spBtnGLk, &QToolButton::clicked, this, &TMainFrm::spBtnGLkClick);
-  connect(spBtnGDn, &QToolButton::clicked, this, [this] { StepSection(false); });
-  connect(spBtnGUp, &QToolButton::clicked, this, [this] { StepSection(true); });
-  // The Bitmap nudge buttons: X and Z run against their arrows, as the map's colours do.
-  connect(spBtnXUp, &QToolButton::clicked, this, [this] { NudgeClick(0, -1); });
-  connect(spBtnXDn, &QToolButton::clicked, this, [this] { NudgeClick(0, 1); });
-  connect(spBtnYUp, &QToolButton::clicked, this, [this] { NudgeClick(1, 1); });
-  connect(spBtnYDn, &QToolButton::clicked, this, [this] { NudgeClick(1, -1); });
-  connect(spBtnZUp, &QToolButton::clicked, this, [this] { NudgeClick(2, -1); });
-  connect(spBtnZDn, &QToolButton::clicked, this, [this] { NudgeClick(2, 1); });
-  connect(spBtnXYZUpdate, &QToolButton::clicked, this, &TMainFrm::BitBtnXYZUpdateClick);
-  for (int k = 0; k < 4; ++k) connect(SpBtnPen[k], &QToolButton::clicked, this, [this, k] { SpBtnPenClick(k); });
-  connect(SpBtnErase, &QToolButton::clicked, this, &TMainFrm::SpBtnEraseClick);
-  connect(SE1, &QAbstractSpinBox::editingFinished, this, [this] {
-    if (isVisible() && !FStarting) ScrollBox1->setFocus();
-  });
-  ScrollBox1->installEventFilter(this);
-  ScrollBox1->viewport()->installEventFilter(this);
   setWindowIcon(ProgramIcon());
   FormCreate();
 }
@@ -75,41 +51,37 @@ TMainFrm::TMainFrm(const TMainFrmOptions& options, QWidget* parent)
 TMainFrm::~TMainFrm() { FormDestroy(); }
 
 void TMainFrm::FormCreate() {
-  FMeshDirty = false;
-  FTextureDirty = false;
-  FClipboardFull = false;
-  FMode = emNone;
-  FDragState = dsNone;
   FStarting = true;
-  FSaveKind = -1;
-  for (int w : PenWidths) CBPenWidth->addItem(QString("%1px").arg(w));
   QString settingsWarning;
   LoadSettings(FSettings, FOptions.SettingsPath, &settingsWarning);
   if (!settingsWarning.isEmpty()) std::fprintf(stderr, "orvane: settings: %s\n", qPrintable(settingsWarning));
-  FZoom = FSettings.Zoom;
-  FZoomFactors.clear();
+  FEditView->SettingsLoaded();
   GLSceneViewer1->SetShaded(FSettings.ShadedPreview);
-  FTabModes.clear();
   if (FSettings.ViewLevel != 1 && FSettings.ViewLevel != 2 && FSettings.ViewLevel != 4) FSettings.ViewLevel = 1;
-  ViewLevel01->setChecked(FSettings.ViewLevel == 1);
-  ViewLevel02->setChecked(FSettings.ViewLevel == 2);
-  ViewLevel04->setChecked(FSettings.ViewLevel == 4);
-  DrawPenGlyphs();
-  CBPenWidth->setCurrentIndex(-1);
-  for (int k = 0; k < int(std::size(PenWidths)); ++k)
-    if (PenWidths[k] == FSettings.PenWidth) CBPenWidth->setCurrentIndex(k);
-  connect(CBPenWidth, &QComboBox::currentIndexChanged, this, &TMainFrm::CBPenWidthChange);
+  FControls->SettingsLoaded();
   NewModel(stSphere, ar32x32);
   InitTexture();
-  FillFlags(FModel.Selected, 0, FGrid);
-  StartHistory(FUndo, FModel);
-  RememberSavedShape();
+  FillFlags(FDocument.Model().Selected, 0, FDocument.Grid());
+  FDocument.StartHistory();
+  FDocument.RememberSaved();
   UpdateActions();
   TabControlChange();  // returns at once: the edit view stays disabled until the first show
   if (FSettings.MaximizedWindow) setWindowState(windowState() | Qt::WindowMaximized);
-  FSpaceMouse = new TSpaceMouseDevice(this);
-  connect(FSpaceMouse, &TSpaceMouseDevice::Input, this, &TMainFrm::ArmIdle);
-  FSpaceMouse->Start();
+}
+
+void TMainFrm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FormShow();
+}
+
+void TMainFrm::FormShow() {
+  // Keys and the wheel are seen once, on the window, before any widget.
+  if (windowHandle()) windowHandle()->installEventFilter(this);
+  if (!FStarting) return;
+  FStarting = false;
+  GLSceneViewer1->SetInputEnabled(true);
+  TabControlChange();
+  FRefresh->Start();
 }
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
@@ -120,34 +92,12 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-void TMainFrm::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  FormShow();
-}
-
-void TMainFrm::SetMode(TEditMode mode, std::unique_ptr<TMode> handlers) {
-  if (mode == emNone) return;
-  const bool active = FHandlers == FModes[mode].get();
-  FModes[mode] = std::move(handlers);
-  if (active) FHandlers = FModes[mode].get();
-}
-
-void TMainFrm::FormShow() {
-  // Keys and the wheel are seen once, on the window, before any widget.
-  if (windowHandle()) windowHandle()->installEventFilter(this);
-  if (!FStarting) return;
-  FStarting = false;
-  GLSceneViewer1->SetInputEnabled(true);
-  TabControlChange();
-  ArmIdle();
-}
-
 void TMainFrm::FormDestroy() {
   GLSceneViewer1->ReleaseContext();
   QString reason;
   if (!SaveSettings(FSettings, isMaximized(), FOptions.SettingsPath, &reason))
     std::fprintf(stderr, "orvane: settings not saved: %s\n", qPrintable(reason));
-  FSpaceMouse->Shutdown();
+  FRefresh->Shutdown();
 }
 
 void TMainFrm::resizeEvent(QResizeEvent* event) {
@@ -155,118 +105,118 @@ void TMainFrm::resizeEvent(QResizeEvent* event) {
   if (!FStarting) TabControlChange();
 }
 
-void TMainFrm::SetStatus(int panel, const QString& text) { StatusPanels[panel]->setText(text); }
-
-void TMainFrm::NewModel(int type, int aspect) {
-  ResetModel(FModel, FGrid, type, aspect);
-  // New uses every grid line again wherever a mode thins them out.
-  for (auto& mode : FModes)
-    if (TLineChoice* lines = mode ? Capability<TLineChoice>(*mode) : nullptr) ResetClayLines(lines->Lines());
-  CommitBase(FModel, FGrid);
-  SetMeshDirty();
-  SetStatus(2, "Sculpted Prim:Initial Data");
-  RebuildTabs();
+// Keys and the wheel reach the window whatever widget has the focus: the window's own
+// platform window sees each of them once, before any widget does.
+bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == static_cast<QObject*>(windowHandle())) {
+    if (event->type() == QEvent::KeyRelease) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!key->isAutoRepeat()) FormKeyUp(key->key(), key->modifiers());
+    } else if (event->type() == QEvent::Wheel) {
+      auto* wheel = static_cast<QWheelEvent*>(event);
+      if (FormMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y())) return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainFrm::FinishNew() {
-  TabControlChange();
-  InitTexture();
-  PushSnapshot(FUndo, FModel);
-  UpdateActions();
+void TMainFrm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Losing the window mid-drag loses the release too: end the drag here.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) FEditView->EndDrag();
 }
 
-void TMainFrm::InitTexture() {
-  ResetTexture(FTextures, FGrid);
-  RefreshOverlay(FTextures, FModel, FGrid);
-  SetStatus(3, "Texture:Initial Data");
-  if (FHandlers->Traits().ShowsTexture) DrawView();
-  SetTextureDirty();
+// Over the edit half the wheel zooms the view; over the preview, the camera.
+bool TMainFrm::FormMouseWheel(const QPoint& globalPos, int delta) {
+  if (CommandsBlocked()) return false;
+  if (Panel2->mapFromGlobal(globalPos).x() > 0) return FEditView->Wheel(globalPos, delta);
+  ZoomCamera(GLSceneViewer1->Camera(), FSettings.PreViewZoom, delta);
+  GLSceneViewer1->update();
+  return true;
 }
 
-void TMainFrm::DrawPenGlyphs() {
-  for (int k = 0; k < 4; ++k)
-    SpBtnPen[k]->setIcon(QPixmap::fromImage(PenGlyph(PackedToRgb(TPackedColour(FSettings.PenColors[k])))));
+void TMainFrm::FormKeyUp(int key, Qt::KeyboardModifiers mods) { FEditView->KeyUp(key, mods); }
+
+void TMainFrm::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y) {
+  FEditView->MouseDown(button, mods, x, y);
+}
+void TMainFrm::ImageMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, int x, int y) {
+  FEditView->MouseMove(buttons, mods, x, y);
+}
+void TMainFrm::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y) {
+  FEditView->MouseUp(button, mods, x, y);
+}
+
+void TMainFrm::FitPreview() { FRefresh->Fit(); }
+
+bool TMainFrm::CommandsBlocked() const { return FStarting || FEditView->DragState() != dsNone; }
+
+TCommandContext TMainFrm::CommandContext() {
+  const TSculptData& model = FDocument.Model();
+  return TCommandContext{model.SculptType, model.Aspect, model.SelectedCount, FHandlers->EqualAvailable(model)};
+}
+
+TMode& TMainFrm::ModeFor(TEditMode mode) const { return mode == emNone ? *FNoMode : *FModes[mode]; }
+
+TMode& TMainFrm::OwnerOf(TModeOp op) { return ModeFor(OperationOwner(FModes, op, FMode)); }
+
+TOffsetChoice TMainFrm::ChooseOffset() {
+  return FOffsetChooser(FDocument.Model().SculptType, CanRotateQuarter(FDocument.Grid()));
+}
+
+void TMainFrm::UpdateActions() {
+  if (FMenus) FMenus->Update();
 }
 
 void TMainFrm::ApplyEdit() {
   if (!FHandlers->Traits().EditsModel) return;
-  Image->setEnabled(false);
-  FHandlers->UpdateFrame(FModel, false);
+  TEditImage* image = FEditView->Image();
+  image->setEnabled(false);
+  FHandlers->UpdateFrame(FDocument.Model(), false);
   DrawView();
-  CommitBase(FModel, FGrid);
-  SetMeshDirty();
-  PushSnapshot(FUndo, FModel);
-  Image->setEnabled(true);
+  CommitBase(FDocument.Model(), FDocument.Grid());
+  FRefresh->SetMeshDirty();
+  FDocument.Record();
+  image->setEnabled(true);
   UpdateActions();
 }
 
-void TMainFrm::RefreshView() { TabControlChange(); }
-
-void TMainFrm::SetMeshDirty() {
-  FMeshDirty = true;
-  ArmIdle();
+void TMainFrm::DrawView() {
+  TEditImage* image = FEditView->Image();
+  FHandlers->Draw(FDocument.Model(), image->Picture());
+  image->PictureChanged();
 }
 
-void TMainFrm::SetTextureDirty() {
-  FTextureDirty = true;
-  ArmIdle();
+void TMainFrm::NewModel(int type, int aspect) {
+  FDocument.Reset(type, aspect);
+  // New uses every grid line again wherever a mode thins them out.
+  for (auto& mode : FModes)
+    if (TLineChoice* lines = mode ? Capability<TLineChoice>(*mode) : nullptr) ResetClayLines(lines->Lines());
+  FRefresh->SetMeshDirty();
+  SetStatus(2, "Sculpted Prim:Initial Data");
+  RebuildTabs();
 }
 
-void TMainFrm::ArmIdle() {
-  if (!FStarting && !FIdleTimer->isActive()) FIdleTimer->start();
+void TMainFrm::InitTexture() {
+  ResetTexture(FTextures, FDocument.Grid());
+  SetStatus(3, "Texture:Initial Data");
+  if (FHandlers->Traits().ShowsTexture) DrawView();
+  FRefresh->RefreshOverlay();
 }
 
-// One task per idle turn, mesh before texture; re-armed while work is left.
-void TMainFrm::IdleHandler() {
-  if (FStarting) return;
-  GLSceneViewer1->ReleaseResizes();
-  if (FMeshDirty) {
-    FMeshDirty = false;
-    ++FMeshBuilds;
-    BuildPreview();
-    GLSceneViewer1->SetMesh(FPreviewMesh);
-    GLSceneViewer1->SetBounds(PreviewBounds(FModel, FGrid));
-  } else if (FTextureDirty) {
-    FTextureDirty = false;
-    ++FTextureUploads;
-    UploadTexture();
-  } else if (FSpaceMouse->Present()) {
-    const TSpaceMouseReading reading = FSpaceMouse->Read();
-    PollSpaceMouse(GLSceneViewer1->Camera(), reading, FSettings, GLSceneViewer1->FittedCamera());
-    GLSceneViewer1->update();
-    // A held cap keeps the camera moving, one small step per idle turn.
-    for (int level : reading.Levels)
-      if (level != 0) FIdleTimer->start();
-  }
-  UpdateActions();
-  if (FMeshDirty || FTextureDirty) ArmIdle();
-  else emit Idle();
+bool TMainFrm::ConfirmDiscard() {
+  if (!FDocument.Modified()) return true;
+  const TSaveAnswer answer =
+      FDialogs.AskSave ? FDialogs.AskSave("Save changes to the sculpted prim?") : TSaveAnswer::Discard;
+  if (answer == TSaveAnswer::Discard) return true;
+  // A cancelled or failed save keeps the work, so the command stops.
+  return answer == TSaveAnswer::Save && SaveWithDialog(*this);
 }
 
-void TMainFrm::FileSetupExecute() {
-  if (CommandsBlocked()) return;
-  // Made on first use: it is not needed to show the window.
-  if (!SetupDlg) SetupDlg = std::make_unique<TSetupDlg>(this);
-  if (!SetupDlg->Execute(FSettings)) return;
-  DrawPenGlyphs();
-  // The save size and axes shape the map the Second Life preview is built from.
-  if (FViewerLod != kViewerLodOff) SetMeshDirty();
-  RefreshView();
-}
-
-}  // namespace orvane
-
-namespace orvane {
-
-void TMainFrm::UploadTexture() {
-  GLSceneViewer1->SetTexture(
-      BuildUploadImage(FTextures.PreviewColour, FTextures.PreviewAlpha, FGrid.TextureWidth, FGrid.TextureHeight));
-}
-
-// The overlay follows the selection, locks and marks; the preview takes it at idle.
-void TMainFrm::RefreshTextureOverlay() {
-  RefreshOverlay(FTextures, FModel, FGrid);
-  SetTextureDirty();
-}
+bool TMainFrm::MeshDirty() const { return FRefresh->MeshDirty(); }
+bool TMainFrm::TextureDirty() const { return FRefresh->TextureDirty(); }
+int TMainFrm::MeshBuilds() const { return FRefresh->MeshBuilds(); }
+int TMainFrm::TextureUploads() const { return FRefresh->TextureUploads(); }
+int TMainFrm::ViewerLod() const { return FRefresh->ViewerLod(); }
 
 }  // namespace orvane

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "app/dialogs/file_dialogs.h"
-#include "app/edit_image.h"
+#include "app/edit_view/edit_image.h"
 #include "app/main_window.h"
 #include "modes/bend_torus/bend_torus.h"
 #include "support/window_test.h"

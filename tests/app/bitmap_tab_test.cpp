@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "app/dialogs/file_dialogs.h"
-#include "app/edit_image.h"
+#include "app/edit_view/edit_image.h"
 #include "app/main_window.h"
 #include "drawing/view_transform.h"
 #include "modes/bitmap/bitmap.h"

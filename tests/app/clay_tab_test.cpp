@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "app/dialogs/file_dialogs.h"
-#include "app/edit_image.h"
+#include "app/edit_view/edit_image.h"
 #include "app/main_window.h"
 #include "drawing/draw_helpers.h"
 #include "modes/clay/clay.h"

@@ -11,7 +11,7 @@
 #include "app/dialogs/color_dialog.h"
 #include "app/dialogs/colour_circle.h"
 #include "app/dialogs/setup_dialog.h"
-#include "app/edit_image.h"
+#include "app/edit_view/edit_image.h"
 #include "pictures/sculpt_map_qimage.h"
 
 namespace orvane {

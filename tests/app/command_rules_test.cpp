@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/command_rules.h"
+#include "app/commands/command_rules.h"
 #include "grid/types.h"
 
 namespace orvane {

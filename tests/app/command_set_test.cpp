@@ -15,6 +15,7 @@
 
 #include "app/dialogs/edit_line_dialog.h"
 #include "app/dialogs/sides_dialog.h"
+#include "app/commands/command_rules.h"
 #include "grid/marks.h"
 #include "support/window_test.h"
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/controls/mode_controls.h"
 #include "support/window_test.h"
 
 namespace orvane {

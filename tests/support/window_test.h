@@ -18,8 +18,9 @@
 #include <QTest>
 
 #include "app/dialogs/file_dialogs.h"
-#include "app/edit_image.h"
+#include "app/edit_view/edit_image.h"
 #include "app/main_window.h"
+#include "modes/contract/capabilities.h"
 
 namespace orvane {
 

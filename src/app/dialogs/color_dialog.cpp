@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "app/edit_image.h"
+#include "app/edit_view/edit_image.h"
 #include "app/widget_names.h"
 #include "grid/rounding.h"
 #include "pictures/sculpt_map_qimage.h"

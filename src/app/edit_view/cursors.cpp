@@ -1,5 +1,5 @@
 // Cursor pictures drawn at start, and the hit-code to cursor table.
-#include "app/cursors.h"
+#include "app/edit_view/cursors.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // The 2D edit view widget.
-#include "app/edit_image.h"
+#include "app/edit_view/edit_image.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The pen button pictures.
-#include "app/pen_glyphs.h"
+#include "app/controls/pen_glyphs.h"
 
 #include <cmath>
 

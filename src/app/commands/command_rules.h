@@ -3,9 +3,8 @@
 // so they can be checked as tables without a window.
 #pragma once
 
-#include <optional>
-#include <span>
 #include <string_view>
+#include <vector>
 
 #include "modes/contract/mode_handlers.h"
 #include "modes/mode_registry.h"
@@ -36,16 +35,26 @@ struct TCommandRule {
   TPoll Enabled = nullptr;       // null: enabled
 };
 
+constexpr TCommandRule Offered(TModeOp op, TPoll enabled = nullptr, TPoll shown = nullptr) {
+  return {TScope::Offered, op, shown, enabled};
+}
+constexpr TCommandRule OfferedEnables(TModeOp op) { return {TScope::OfferedEnables, op}; }
+constexpr TCommandRule ScopeRule(TScope scope) { return {scope}; }
+
+inline bool Never(const TCommandContext&) { return false; }
+inline bool ThreeSelected(const TCommandContext& c) { return c.SelectedCount > 2; }
+
 // The offer of the operation in the mode's tab, if it makes one.
 const TOffer* FindOffer(const TMode& mode, TModeOp op);
 
 TCommandState StateOf(const TCommandRule& rule, const TMode& mode, const TCommandContext& context);
 
-// The state of the named action (or submenu); commands without a rule are always available.
+// The state of the named action (or submenu) of the command table; commands without a rule
+// are always available.
 TCommandState CommandState(std::string_view action, const TMode& mode, const TCommandContext& context);
 
-// The names of the actions that have a rule, for the window's update pass.
-std::span<const std::string_view> RuledCommands();
+// The names of the table's rows whose rule depends on the tab.
+std::vector<std::string_view> RuledCommands();
 
 // The registered mode that carries out the operation in the given tab: the mode it borrows
 // it from, or the tab's own mode.
