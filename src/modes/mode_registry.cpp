@@ -49,6 +49,14 @@ std::vector<TEditMode> TabsForSculptType(const TModeSet& modes, int type) {
   return tabs;
 }
 
+TEditMode OperationOwner(const TModeSet& modes, TModeOp op, TEditMode tab) {
+  if (tab < 0 || tab >= kEditModeCount || !modes[tab]) return tab;
+  const TOffer* offer = FindOffer(modes[tab]->Traits(), op);
+  if (!offer || offer->From.empty()) return tab;
+  const TEditMode owner = ModeByKey(modes, offer->From);
+  return owner == emNone ? tab : owner;
+}
+
 TEditMode ModeByKey(const TModeSet& modes, std::string_view key) {
   for (int k = 0; k < kEditModeCount; ++k)
     if (modes[k] && modes[k]->Traits().Key == key) return TEditMode(k);

@@ -36,4 +36,8 @@ std::vector<TEditMode> TabsForSculptType(const TModeSet& modes, int type);
 // The registered mode whose key is given; emNone when there is none.
 TEditMode ModeByKey(const TModeSet& modes, std::string_view key);
 
+// The registered mode that carries out the operation in the given tab: the mode it borrows
+// it from, or the tab's own mode.
+TEditMode OperationOwner(const TModeSet& modes, TModeOp op, TEditMode tab);
+
 }  // namespace orvane

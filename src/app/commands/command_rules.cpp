@@ -12,12 +12,6 @@ bool Poll(TPoll poll, const TCommandContext& c) { return !poll || poll(c); }
 
 }  // namespace
 
-const TOffer* FindOffer(const TMode& mode, TModeOp op) {
-  for (const TOffer& offer : mode.Traits().Offers)
-    if (offer.Op == op) return &offer;
-  return nullptr;
-}
-
 TCommandState StateOf(const TCommandRule& rule, const TMode& mode, const TCommandContext& c) {
   const TModeTraits& traits = mode.Traits();
   switch (rule.Scope) {
@@ -26,12 +20,12 @@ TCommandState StateOf(const TCommandRule& rule, const TMode& mode, const TComman
     case TScope::Offered: {
       // Where the tab makes no offer the command is hidden, and its own rule still says
       // whether it could run.
-      const TOffer* offer = FindOffer(mode, rule.Op);
+      const TOffer* offer = FindOffer(traits, rule.Op);
       const bool shown = offer && Poll(offer->Shown, c) && Poll(rule.Shown, c);
       return {shown, offer && offer->Enabled ? offer->Enabled(c) : Poll(rule.Enabled, c)};
     }
     case TScope::OfferedEnables: {
-      const TOffer* offer = FindOffer(mode, rule.Op);
+      const TOffer* offer = FindOffer(traits, rule.Op);
       return {Poll(rule.Shown, c), offer && Poll(offer->Enabled ? offer->Enabled : rule.Enabled, c)};
     }
     case TScope::Zoom: return {true, traits.ZoomSetting != nullptr};
@@ -54,14 +48,6 @@ std::vector<std::string_view> RuledCommands() {
     if (!row.Name.empty() && (row.Rule.Scope != TScope::Window || row.Rule.Shown || row.Rule.Enabled))
       names.push_back(row.Name);
   return names;
-}
-
-TEditMode OperationOwner(const TModeSet& modes, TModeOp op, TEditMode tab) {
-  if (tab < 0 || tab >= kEditModeCount || !modes[tab]) return tab;
-  const TOffer* offer = FindOffer(*modes[tab], op);
-  if (!offer || offer->From.empty()) return tab;
-  const TEditMode owner = ModeByKey(modes, offer->From);
-  return owner == emNone ? tab : owner;
 }
 
 }  // namespace orvane

@@ -44,9 +44,6 @@ constexpr TCommandRule ScopeRule(TScope scope) { return {scope}; }
 inline bool Never(const TCommandContext&) { return false; }
 inline bool ThreeSelected(const TCommandContext& c) { return c.SelectedCount > 2; }
 
-// The offer of the operation in the mode's tab, if it makes one.
-const TOffer* FindOffer(const TMode& mode, TModeOp op);
-
 TCommandState StateOf(const TCommandRule& rule, const TMode& mode, const TCommandContext& context);
 
 // The state of the named action (or submenu) of the command table; commands without a rule
@@ -55,9 +52,5 @@ TCommandState CommandState(std::string_view action, const TMode& mode, const TCo
 
 // The names of the table's rows whose rule depends on the tab.
 std::vector<std::string_view> RuledCommands();
-
-// The registered mode that carries out the operation in the given tab: the mode it borrows
-// it from, or the tab's own mode.
-TEditMode OperationOwner(const TModeSet& modes, TModeOp op, TEditMode tab);
 
 }  // namespace orvane

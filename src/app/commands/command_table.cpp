@@ -210,7 +210,7 @@ constexpr std::array kTable = {
     CommandRow(1, "&Every 1 point", "Sides01", RunSidesMarks).WithTag(1),
     SeparatorRow(1),
     CommandRow(1, "&Custom", "SidesCustom", RunSidesCustom),
-    CommandRow(1, "&Smooth", "SideSmooth", RunSideSmooth),
+    CommandRow(1, "&Smooth", "SideSmooth", RunSideSmooth).WithRule(OfferedEnables(TModeOp::SideSmooth)),
 
     MenuRow(0, "Se&ction", "Bend_Type").WithRule(OfferedEnables(TModeOp::Section)),
     Section("BendSection0", 0),

@@ -49,6 +49,13 @@ struct TModeTraits {
   std::span<const TOffer> Offers;
 };
 
+// The offer of the operation in a mode's tab, if it makes one.
+inline const TOffer* FindOffer(const TModeTraits& traits, TModeOp op) {
+  for (const TOffer& offer : traits.Offers)
+    if (offer.Op == op) return &offer;
+  return nullptr;
+}
+
 // The read-out values under the mouse: two for LBY and LBZ, or three for LBX, LBY, LBZ.
 struct TReadout {
   int Count = 0;
